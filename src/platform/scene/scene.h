@@ -1,0 +1,98 @@
+#pragma once
+// The scene: root objects, the frame hooks of components, destruction at the end of the frame, searches,
+// and copies of objects and templates.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+
+namespace platform {
+
+class Engine;
+struct ObjectTemplate;
+
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    ~Scene();
+
+    Engine& engine() const { return *engine_; }
+
+    /// A new root object (or a child of parent), active, at the origin.
+    Ref<GameObject> create(std::string name, Ref<GameObject> parent = {});
+    /// Marks the object and its branch destroyed now (handles turn false, exit and destruction hooks run);
+    /// memory goes at the end of the frame.
+    void destroy(Ref<GameObject> object);
+    void destroy(GameObject& object);
+    /// Destroys one component the same way.
+    void destroy(Component& component);
+
+    /// Copies an object's branch: authored fields are copied, references inside the branch remapped to the
+    /// copies, run-time state is not copied. Creation hooks run once the whole copy exists.
+    Ref<GameObject> instantiate(const GameObject& original, Ref<GameObject> parent = {});
+    /// Builds a branch from a content template (see assets/prefab).
+    Ref<GameObject> instantiate(const ObjectTemplate& prefab, Ref<GameObject> parent = {});
+
+    std::vector<Ref<GameObject>> roots() const;
+    /// Finds by slash path from a root ("Root/a/b"), or by a bare name anywhere; inactive objects count.
+    Ref<GameObject> find(std::string_view pathOrName) const;
+    /// Every live component of type C (subclasses match) in creation order.
+    template <class C>
+    std::vector<Ref<C>> findAll(bool includeInactive = false) const {
+        std::vector<Ref<C>> out;
+        for (auto* c : components_)
+            if (auto* typed = dynamic_cast<C*>(c); typed && !c->destroyed() &&
+                                                    (includeInactive || c->gameObject().activeInHierarchy()))
+                out.emplace_back(typed);
+        return out;
+    }
+    template <class C>
+    Ref<C> findFirst(bool includeInactive = false) const {
+        for (auto* c : components_)
+            if (auto* typed = dynamic_cast<C*>(c); typed && !c->destroyed() &&
+                                                    (includeInactive || c->gameObject().activeInHierarchy()))
+                return Ref<C>(typed);
+        return {};
+    }
+
+    /// Destroys every root that is not persistent (a scene change).
+    void clearNonPersistent();
+    std::size_t objectCount() const { return objectCount_; }
+    std::size_t componentCount() const { return components_.size(); }
+
+    // Frame phases, called by the engine.
+    void runStarts();
+    void runUpdates();
+    void runLateUpdates();
+    void freeDestroyed();
+    /// Calls f on every live, active-and-enabled component in creation order, guarded.
+    void forEachActive(const char* what, const std::function<void(Component&)>& f);
+
+    // Bookkeeping for GameObject and Component; not for game code.
+    void registerComponent(Component& c);
+    void adopt(std::unique_ptr<GameObject> root);
+    std::unique_ptr<GameObject> release(GameObject& root);
+    void noteObjectCreated() { ++objectCount_; }
+    void noteObjectFreed() { --objectCount_; }
+    void noteEnabledChanged(Component& c, bool nowActive);
+
+private:
+    void markDestroyed(GameObject& object);
+    void markDestroyed(Component& component);
+
+    Engine* engine_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;  // creation order; dead entries removed at freeDestroyed
+    std::vector<Component*> pendingStart_;
+    std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
+    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::size_t objectCount_ = 0;
+    uint64_t nextOrder_ = 0;
+    bool anyDestroyed_ = false;
+};
+
+}  // namespace platform
