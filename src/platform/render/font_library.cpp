@@ -53,6 +53,11 @@ FontLibrary::FontLibrary() : regularFile_(kRegularFile), emojiFile_(kEmojiFile) 
     if (!ttfReady_) reportMissing(std::string("font engine: ") + TTF_GetError());
 }
 
+FontLibrary::~FontLibrary() {
+    closeAll();
+    if (ttfReady_) TTF_Quit();
+}
+
 void FontLibrary::setFiles(std::string regular, std::string emoji) {
     closeAll();
     regularFile_ = std::move(regular);

@@ -29,6 +29,7 @@ struct GlyphBitmap {
 class FontLibrary {
 public:
     static FontLibrary& instance();
+    ~FontLibrary();
 
     /// Uses other font files (closes what is open); the defaults are the installed system fonts.
     void setFiles(std::string regular, std::string emoji);

@@ -32,25 +32,23 @@ std::u32string decodeUtf8(const std::string& s) {
     while (i < s.size()) {
         auto b = static_cast<unsigned char>(s[i]);
         int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + size_t(extra) >= s.size()) {
+        if (extra < 0) {
             out.push_back(kReplacement);
             ++i;
             continue;
         }
         char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c >> 6) != 0x2) {
-                ok = false;
-                break;
-            }
+        // A broken sequence becomes one replacement for the bytes read so far.
+        int read = 1;
+        for (; read <= extra && i + size_t(read) < s.size(); ++read) {
+            auto c = static_cast<unsigned char>(s[i + size_t(read)]);
+            if ((c >> 6) != 0x2) break;
             cp = (cp << 6) | (c & 0x3F);
         }
         static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (!ok || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if (read <= extra || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(kReplacement);
-            ++i;
+            i += size_t(read);
             continue;
         }
         out.push_back(cp);
