@@ -39,9 +39,7 @@ public:
     constexpr bool operator==(const LayerMask&) const = default;
 
 private:
-    static constexpr uint32_t bit(int layer) {
-        return layer >= 0 && layer < kLayerCount ? (1u << layer) : 0u;
-    }
+    static constexpr uint32_t bit(int layer) { return layer >= 0 && layer < kLayerCount ? (1u << layer) : 0u; }
     uint32_t bits_ = 0;
 };
 

@@ -17,16 +17,18 @@ constexpr int kBodyGroup = 1;
 constexpr int kStillGroup = 2;
 constexpr int kQueryGroup = 4;
 
-constexpr float kTouching = 0.01f;       // solid shapes this close still touch, so resting contacts hold
-constexpr float kSlop = 0.005f;          // left inside when pushing out, for the same reason
+constexpr float kTouching = 0.01f;        // solid shapes this close still touch, so resting contacts hold
+constexpr float kSlop = 0.005f;           // left inside when pushing out, for the same reason
 constexpr float kMinHalfExtent = 0.005f;  // a flat quad still needs some thickness to be found
 constexpr int kPushIterations = 4;
 constexpr double kMaxSubstep = 1.0 / 60.0;
-constexpr float kSleepSpeed = 0.05f;     // m/s
+constexpr float kSleepSpeed = 0.05f;  // m/s
 constexpr float kSleepSeconds = 0.3f;
-constexpr float kGroundNormalY = 0.7f;   // a push this steep up means the body stands on something
+constexpr float kGroundNormalY = 0.7f;    // a push this steep up means the body stands on something
 constexpr float kGroundFriction = 12.0f;  // 1/s, so coins stop sliding almost at once
 constexpr float kRayLimit = 10000.0f;
+constexpr int kSettleRounds = 8;
+constexpr float kMinSidewaysPush = 0.3f;  // flatter contacts (a floor under the player) do not push it
 
 btVector3 toBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -52,6 +54,7 @@ struct ColliderProxy {
     // of the frame, and the pairs that name it are settled before then (physics and destruction phases).
     Collider* raw = nullptr;
     bool dead = false;
+    bool silent = false;  // dead, and its memory may be gone before its pairs are settled
     bool inWorld = false;
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
@@ -69,7 +72,9 @@ struct ColliderProxy {
 
 namespace {
 
-ColliderProxy* proxyOf(const btCollisionObject* o) { return o ? static_cast<ColliderProxy*>(o->getUserPointer()) : nullptr; }
+ColliderProxy* proxyOf(const btCollisionObject* o) {
+    return o ? static_cast<ColliderProxy*>(o->getUserPointer()) : nullptr;
+}
 ColliderProxy* proxyOf(const btBroadphaseProxy* p) {
     return p ? proxyOf(static_cast<const btCollisionObject*>(p->m_clientObject)) : nullptr;
 }
@@ -120,18 +125,18 @@ ShapeKey shapeKeyOf(const Collider& c) {
 std::unique_ptr<btCollisionShape> makeShape(const ShapeKey& key) {
     glm::vec3 h = glm::max(key.half, glm::vec3(kMinHalfExtent));
     switch (key.shape) {
-    case ColliderShape::Box:
-        return std::make_unique<btBoxShape>(toBt(h));
-    case ColliderShape::Sphere:
-        return std::make_unique<btSphereShape>(h.x);
-    case ColliderShape::Capsule: {
-        int other = key.axis == 0 ? 1 : 0;
-        float radius = h[other];
-        float cylinder = std::max(0.0f, 2.0f * (h[key.axis] - radius));
-        if (key.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        if (key.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        return std::make_unique<btCapsuleShape>(radius, cylinder);
-    }
+        case ColliderShape::Box:
+            return std::make_unique<btBoxShape>(toBt(h));
+        case ColliderShape::Sphere:
+            return std::make_unique<btSphereShape>(h.x);
+        case ColliderShape::Capsule: {
+            int other = key.axis == 0 ? 1 : 0;
+            float radius = h[other];
+            float cylinder = std::max(0.0f, 2.0f * (h[key.axis] - radius));
+            if (key.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+            if (key.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+            return std::make_unique<btCapsuleShape>(radius, cylinder);
+        }
     }
     return nullptr;
 }
@@ -139,7 +144,6 @@ std::unique_ptr<btCollisionShape> makeShape(const ShapeKey& key) {
 /// Components that hear a collider's contacts, taken before any of them runs.
 std::vector<Ref<Component>> listeners(const ColliderProxy& side) {
     std::vector<Ref<Component>> out;
-    if (!side.ref) return out;
     auto collect = [&](const GameObject& object) {
         for (auto& c : object.components())
             if (!c->destroyed() && c->isActiveAndEnabled()) out.emplace_back(c.get());
@@ -189,12 +193,14 @@ PhysicsSystem::PhysicsSystem(Engine& engine) : world_(std::make_unique<World>())
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), 0xffffffffu);
     world_->filter.matrix = layerMatrix_;
     physicsHook_ = engine.onPhase(Phase::Physics, [] {
-        if (auto* physics = Engine::current().findSystem<PhysicsSystem>())
-            physics->step(Engine::current().deltaTime());
+        if (auto* physics = Engine::current().findSystem<PhysicsSystem>()) physics->step(Engine::current().deltaTime());
     });
     // Exits for colliders destroyed after this frame's physics phase, while their memory still exists.
     destroyHook_ = engine.onPhase(Phase::Destroy, [] {
-        if (auto* physics = Engine::current().findSystem<PhysicsSystem>()) physics->settleDestroyed();
+        if (auto* physics = Engine::current().findSystem<PhysicsSystem>()) {
+            physics->settleDestroyed();
+            physics->settledFrame_ = Engine::current().frameCount();
+        }
     });
 }
 
@@ -219,7 +225,12 @@ void PhysicsSystem::addBody(Rigidbody& body) {
 
 void PhysicsSystem::noteDestroyed(Collider& collider) {
     for (auto& p : world_->proxies)
-        if (p->raw == &collider) p->dead = true;
+        if (p->raw == &collider) {
+            p->dead = true;
+            // Destroyed after this frame's exits were settled, it may be freed before the next step: its
+            // pairs end without telling anyone rather than with a dangling collider.
+            p->silent = settledFrame_ == engine_->frameCount();
+        }
 }
 
 void PhysicsSystem::setLayersCollide(int a, int b, bool collide) {
@@ -265,7 +276,8 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
         return;
     }
     const void* parentKey = o.parent().key();
-    if (p.bodiesVersion != bodiesVersion_ || p.parentKey != parentKey) {
+    bool reparented = p.parentKey != parentKey;
+    if (p.bodiesVersion != bodiesVersion_ || reparented) {
         p.body = c.attachedRigidbody();
         p.bodyKey = p.body ? p.body.key() : nullptr;
         p.parentKey = parentKey;
@@ -280,10 +292,10 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
         return;
     }
     uint64_t version = o.transformVersion();
-    bool moved = version != p.seenVersion || c.center != p.seenCenter;
+    bool moved = version != p.seenVersion || reparented || c.center != p.seenCenter;
     bool reshaped = !(key == p.shapeKey);
-    bool refile = !p.inWorld || reshaped || kind != p.kind || o.layer() != p.layer || c.isTrigger != p.trigger ||
-                  w.refileAll;
+    bool refile =
+        !p.inWorld || reshaped || kind != p.kind || o.layer() != p.layer || c.isTrigger != p.trigger || w.refileAll;
     if (!moved && !refile) return;
 
     if (refile) w.remove(p);
@@ -336,8 +348,7 @@ struct PushCollector : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* w1, int, int) override {
         bool selfIsA = w0->getCollisionObject() == &self->object;
         const ColliderProxy* other = proxyOf(selfIsA ? w1->getCollisionObject() : w0->getCollisionObject());
-        if (!other || other == self || other->trigger || !other->inWorld || !meets(*self, *other, matrix))
-            return 0;
+        if (!other || other == self || other->trigger || !other->inWorld || !meets(*self, *other, matrix)) return 0;
         float depth = -cp.getDistance() - kSlop;
         if (depth <= 0) return 0;
         // Two awake falling bodies share the correction; anything else stands firm.
@@ -360,8 +371,8 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
         for (ColliderProxy* p : parts) {
             Collider& c = *p->raw;
             glm::quat cq = c.gameObject().rotation();
-            p->object.setWorldTransform(btTransform(btQuaternion(cq.x, cq.y, cq.z, cq.w),
-                                                    toBt(c.gameObject().transformPoint(c.center))));
+            p->object.setWorldTransform(
+                btTransform(btQuaternion(cq.x, cq.y, cq.z, cq.w), toBt(c.gameObject().transformPoint(c.center))));
         }
     };
     double remaining = dt;
@@ -390,7 +401,16 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
             }
             if (best.deepest <= 0) break;
             glm::vec3 n = best.direction;
-            o.setPosition(o.position() + n * best.deepest);
+            float distance = best.deepest;
+            if (!body.useGravity) {
+                // A body that does not fall keeps its height (the player walks on a plane): sideways only.
+                glm::vec3 flat(n.x, 0.0f, n.z);
+                float across = glm::length(flat);
+                if (across < kMinSidewaysPush) break;
+                n = flat / across;
+                distance /= across;
+            }
+            o.setPosition(o.position() + n * distance);
             placeParts();
             float into = glm::dot(v, n);
             if (into < 0) v -= n * into;
@@ -436,23 +456,24 @@ void PhysicsSystem::moveBodies(double dt) {
 // --- Contacts --------------------------------------------------------------------------------------------------
 
 void PhysicsSystem::deliver(ColliderProxy& self, ColliderProxy& other, int event, bool trigger) {
-    if (self.dead || !self.ref) return;
+    // A destroyed collider's own object still hears the exit while that object lives.
+    if (self.raw->gameObject().destroyed()) return;
     Collider& otherCollider = *other.raw;
     for (auto& listener : listeners(self)) {
         Component* c = listener.tryGet();
         if (!c || c->destroyed() || !c->isActiveAndEnabled()) continue;
         switch (static_cast<Event>(event)) {
-        case Event::Exit:
-            trigger ? guarded("onTriggerExit", [&] { c->onTriggerExit(otherCollider); })
-                    : guarded("onCollisionExit", [&] { c->onCollisionExit(otherCollider); });
-            break;
-        case Event::Enter:
-            trigger ? guarded("onTriggerEnter", [&] { c->onTriggerEnter(otherCollider); })
-                    : guarded("onCollisionEnter", [&] { c->onCollisionEnter(otherCollider); });
-            break;
-        case Event::Stay:
-            if (trigger) guarded("onTriggerStay", [&] { c->onTriggerStay(otherCollider); });
-            break;
+            case Event::Exit:
+                trigger ? guarded("onTriggerExit", [&] { c->onTriggerExit(otherCollider); })
+                        : guarded("onCollisionExit", [&] { c->onCollisionExit(otherCollider); });
+                break;
+            case Event::Enter:
+                trigger ? guarded("onTriggerEnter", [&] { c->onTriggerEnter(otherCollider); })
+                        : guarded("onCollisionEnter", [&] { c->onCollisionEnter(otherCollider); });
+                break;
+            case Event::Stay:
+                if (trigger) guarded("onTriggerStay", [&] { c->onTriggerStay(otherCollider); });
+                break;
         }
     }
 }
@@ -477,8 +498,7 @@ void PhysicsSystem::step(double dt) {
         if (trigger ? closest < 0 : closest < kTouching) now.push_back(makePair(a, b));
     }
     std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.sameAs(y); }),
-              now.end());
+    now.erase(std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.sameAs(y); }), now.end());
 
     struct Pending {
         Pair pair;
@@ -508,23 +528,29 @@ void PhysicsSystem::step(double dt) {
                      [](const Pending& x, const Pending& y) { return x.event < y.event; });
     w.touching = std::move(now);
     for (auto& e : events) {
+        if (e.pair.a->silent || e.pair.b->silent) continue;
         deliver(*e.pair.a, *e.pair.b, static_cast<int>(e.event), e.pair.trigger);
         deliver(*e.pair.b, *e.pair.a, static_cast<int>(e.event), e.pair.trigger);
     }
-    dropDead();
+    settleDestroyed();
 }
 
 void PhysicsSystem::settleDestroyed() {
     auto& w = *world_;
-    std::vector<Pair> ended;
-    std::erase_if(w.touching, [&](const Pair& p) {
-        bool gone = p.a->dead || p.b->dead;
-        if (gone) ended.push_back(p);
-        return gone;
-    });
-    for (auto& p : ended) {
-        deliver(*p.a, *p.b, static_cast<int>(Event::Exit), p.trigger);
-        deliver(*p.b, *p.a, static_cast<int>(Event::Exit), p.trigger);
+    // An exit may destroy more colliders; a few rounds settle any chain a game builds.
+    for (int round = 0; round < kSettleRounds; ++round) {
+        std::vector<Pair> ended;
+        std::erase_if(w.touching, [&](const Pair& p) {
+            bool gone = p.a->dead || p.b->dead;
+            if (gone) ended.push_back(p);
+            return gone;
+        });
+        if (ended.empty()) break;
+        for (auto& p : ended) {
+            if (p.a->silent || p.b->silent) continue;
+            deliver(*p.a, *p.b, static_cast<int>(Event::Exit), p.trigger);
+            deliver(*p.b, *p.a, static_cast<int>(Event::Exit), p.trigger);
+        }
     }
     dropDead();
 }
@@ -567,9 +593,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         return p && p->inWorld && mask.contains(p->layer) && (triggers || !p->trigger);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        glm::vec3 n = toGlm(normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() *
-                                                     r.m_hitNormalLocal);
+        glm::vec3 n =
+            toGlm(normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         m_collisionObject = r.m_collisionObject;
         if (all) {
             hits.push_back({static_cast<float>(r.m_hitFraction), proxyOf(r.m_collisionObject), n});
@@ -606,8 +632,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-std::vector<RaycastHit> PhysicsSystem::castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                               LayerMask mask, Triggers triggers, bool all) {
+std::vector<RaycastHit> PhysicsSystem::castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                                               Triggers triggers, bool all) {
     syncAll();
     std::vector<RaycastHit> out;
     float length = glm::length(direction);

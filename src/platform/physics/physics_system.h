@@ -93,6 +93,7 @@ private:
     uint64_t bodiesVersion_ = 1;
     PhaseHookId physicsHook_ = 0;
     PhaseHookId destroyHook_ = 0;
+    uint64_t settledFrame_ = ~0ull;  // the last frame whose destruction phase settled its exits
 };
 
 }  // namespace platform
