@@ -11,6 +11,5 @@ endfunction()
 # Links the whole game into a program. The libraries are linked whole, because components register
 # themselves for content from static initialisers that nothing else references.
 function(eatery_link_game target)
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,eatery_host>"
-                        "$<LINK_LIBRARY:WHOLE_ARCHIVE,eatery_game>" "$<LINK_LIBRARY:WHOLE_ARCHIVE,eatery_platform>")
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,eatery_host>")
 endfunction()

@@ -33,8 +33,8 @@ enum class FieldKind { Bool, Int, Long, Float, Double, String, NullableString, L
 
 /// What went wrong while reading input, with where it was; also resolves reference fields.
 struct ReadContext {
-    std::string where;                   // a file, a table row, a command: prefixed to every problem
-    std::vector<std::string> problems;   // filled while reading
+    std::string where;                  // a file, a table row, a command: prefixed to every problem
+    std::vector<std::string> problems;  // filled while reading
     bool reportUnknownFields = false;
     /// Turns the text of a reference field (a path in content) into its target; may be empty.
     std::function<Handled*(std::string_view path)> resolve;
@@ -60,7 +60,9 @@ struct RecordInfo {
 };
 
 template <class T>
-concept RecordType = requires { { T::recordInfo() } -> std::same_as<const RecordInfo&>; };
+concept RecordType = requires {
+    { T::recordInfo() } -> std::same_as<const RecordInfo&>;
+};
 
 namespace record {
 
@@ -95,7 +97,7 @@ std::vector<std::string> fieldNames() {
 }  // namespace record
 }  // namespace platform
 
-#define RECORD(Type)                                 \
-public:                                              \
+#define RECORD(Type)                                   \
+public:                                                \
     static const ::platform::RecordInfo& recordInfo(); \
     static constexpr const char* recordName() { return #Type; }

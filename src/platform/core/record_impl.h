@@ -38,8 +38,7 @@ struct Codec<bool> {
 };
 
 template <class I>
-    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-struct Codec<I> {
+requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct Codec<I> {
     static constexpr FieldKind kind = sizeof(I) > 4 ? FieldKind::Long : FieldKind::Int;
     static bool read(const Json& j, I& v, ReadContext& ctx, const char* f) {
         if (j.is_number_integer()) {
@@ -63,7 +62,7 @@ struct Codec<I> {
 };
 
 template <class F>
-    requires std::is_floating_point_v<F>
+requires std::is_floating_point_v<F>
 struct Codec<F> {
     static constexpr FieldKind kind = sizeof(F) > 4 ? FieldKind::Double : FieldKind::Float;
     static bool read(const Json& j, F& v, ReadContext& ctx, const char* f) {
@@ -166,8 +165,7 @@ struct Codec<Ref<T>> {
         auto* target = ctx.resolve(j.get<std::string>());
         auto* typed = target ? dynamic_cast<T*>(target) : nullptr;
         if (!typed)
-            return ctx.problem(std::string("field \"") + f + "\": \"" + j.get<std::string>() +
-                               "\" leads nowhere"),
+            return ctx.problem(std::string("field \"") + f + "\": \"" + j.get<std::string>() + "\" leads nowhere"),
                    false;
         v = Ref<T>(typed);
         return true;
@@ -203,27 +201,26 @@ void copyValue(const Ref<T>& from, Ref<T>& to, ReadContext& ctx) {
     macro(a1) __VA_OPT__(PLATFORM_FOR_EACH_AGAIN PLATFORM_PARENS(macro, __VA_ARGS__))
 #define PLATFORM_FOR_EACH_AGAIN() PLATFORM_FOR_EACH_HELPER
 
-#define PLATFORM_RECORD_FIELD(name)                                                                               \
-    ::platform::FieldInfo{                                                                                         \
-        #name,                                                                                                     \
-        ::platform::detail::Codec<decltype(Self::name)>::kind,                                                     \
-        [](void* r, const ::platform::Json& in, ::platform::ReadContext& ctx) {                                    \
-            auto& v = static_cast<Self*>(r)->name;                                                                 \
-            auto tmp = v;                                                                                          \
-            if (::platform::detail::Codec<decltype(Self::name)>::read(in, tmp, ctx, #name)) v = std::move(tmp);    \
-        },                                                                                                         \
-        [](const void* r, ::platform::Json& out) {                                                                 \
+#define PLATFORM_RECORD_FIELD(name)                                                                                 \
+    ::platform::FieldInfo{                                                                                          \
+        #name, ::platform::detail::Codec<decltype(Self::name)>::kind,                                               \
+        [](void* r, const ::platform::Json& in, ::platform::ReadContext& ctx) {                                     \
+            auto& v = static_cast<Self*>(r)->name;                                                                  \
+            auto tmp = v;                                                                                           \
+            if (::platform::detail::Codec<decltype(Self::name)>::read(in, tmp, ctx, #name)) v = std::move(tmp);     \
+        },                                                                                                          \
+        [](const void* r, ::platform::Json& out) {                                                                  \
             out[#name] = ::platform::detail::Codec<decltype(Self::name)>::write(static_cast<const Self*>(r)->name); \
-        },                                                                                                         \
-        [](const void* from, void* to, ::platform::ReadContext& ctx) {                                             \
+        },                                                                                                          \
+        [](const void* from, void* to, ::platform::ReadContext& ctx) {                                              \
             ::platform::detail::copyValue(static_cast<const Self*>(from)->name, static_cast<Self*>(to)->name, ctx); \
         }},
 
 /// Declares the fields of a record, in order. Use once per type, in a .cpp file.
-#define RECORD_FIELDS(Type, ...)                                                                   \
-    const ::platform::RecordInfo& Type::recordInfo() {                                             \
-        using Self = Type;                                                                         \
-        static const ::platform::RecordInfo info{                                                  \
+#define RECORD_FIELDS(Type, ...)                                                                               \
+    const ::platform::RecordInfo& Type::recordInfo() {                                                         \
+        using Self = Type;                                                                                     \
+        static const ::platform::RecordInfo info{                                                              \
             #Type, std::vector<::platform::FieldInfo>{PLATFORM_FOR_EACH(PLATFORM_RECORD_FIELD, __VA_ARGS__)}}; \
-        return info;                                                                               \
+        return info;                                                                                           \
     }

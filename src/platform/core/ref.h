@@ -52,8 +52,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : life_(other.life_), target_(other.target_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : life_(other.life_), target_(other.target_) {}
 
     /// True while the target lives (an inactive or pooled object is alive).
     explicit operator bool() const { return life_ && life_->alive; }

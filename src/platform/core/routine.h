@@ -96,6 +96,7 @@ private:
         Ref<Handled> owner;
         bool stopped = false;
     };
+    void resumeOnce(Entry& e);
     std::vector<std::unique_ptr<Entry>> running_;
     RoutineId nextId_ = 1;
 };

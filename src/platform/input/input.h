@@ -25,9 +25,9 @@ struct TouchEvent {
 struct InputEvent {
     enum class Kind { Touch, Key, Back, Text, Focus, Pause, Quit } kind = Kind::Touch;
     TouchEvent touch;
-    int key = 0;          // a host key code for Kind::Key
-    bool down = false;    // Key: pressed; Focus: gained; Pause: paused
-    std::string text;     // Kind::Text
+    int key = 0;        // a host key code for Kind::Key
+    bool down = false;  // Key: pressed; Focus: gained; Pause: paused
+    std::string text;   // Kind::Text
 };
 
 /// A handler returns true when it consumed the event (the UI does for a touch that hits a node).
@@ -38,7 +38,9 @@ class Input {
 public:
     // Host side.
     void push(InputEvent e) { queue_.push_back(std::move(e)); }
-    void touch(int id, TouchPhase phase, glm::vec2 pos) { push({InputEvent::Kind::Touch, {id, phase, pos}, 0, false, {}}); }
+    void touch(int id, TouchPhase phase, glm::vec2 pos) {
+        push({InputEvent::Kind::Touch, {id, phase, pos}, 0, false, {}});
+    }
     void back() { push({InputEvent::Kind::Back, {}, 0, true, {}}); }
     void text(std::string t) { push({InputEvent::Kind::Text, {}, 0, false, std::move(t)}); }
     void focus(bool gained) { push({InputEvent::Kind::Focus, {}, 0, gained, {}}); }

@@ -21,14 +21,14 @@ struct ImageRef {
 enum class FontFace { Regular, Emoji };
 
 struct TextStyle {
-    float size = 24;                       // pixels
+    float size = 24;  // pixels
     glm::vec4 color{1, 1, 1, 1};
-    float outline = 0;                     // outline width in pixels, 0 for none
+    float outline = 0;  // outline width in pixels, 0 for none
     glm::vec4 outlineColor{0, 0, 0, 1};
     bool bold = false;
     enum class Align { Left, Center, Right } align = Align::Left;
-    float lineSpacing = 1.2f;              // multiple of the size
-    float wrapWidth = 0;                   // 0: no wrapping
+    float lineSpacing = 1.2f;  // multiple of the size
+    float wrapWidth = 0;       // 0: no wrapping
 };
 
 struct TextMetrics {
@@ -45,15 +45,15 @@ bool hasGlyph(char32_t codepoint);
 
 struct DrawCommand {
     enum class Kind {
-        Rect,        // a filled rectangle, optionally rounded
-        Image,       // a picture, stretched, nine-sliced or radially filled
-        Text,        // plain text inside rect
-        PushClip,    // clip to rect (intersected with the current clip)
+        Rect,      // a filled rectangle, optionally rounded
+        Image,     // a picture, stretched, nine-sliced or radially filled
+        Text,      // plain text inside rect
+        PushClip,  // clip to rect (intersected with the current clip)
         PopClip,
-        Custom,      // a 3D model or particles drawn in UI order through `custom`
+        Custom,  // a 3D model or particles drawn in UI order through `custom`
     } kind = Kind::Rect;
 
-    glm::vec2 origin{0};   // top-left, screen pixels
+    glm::vec2 origin{0};  // top-left, screen pixels
     glm::vec2 size{0};
     glm::mat3 transform{1};  // applied about origin: node rotation, scale and skew, in screen space
     glm::vec4 color{1, 1, 1, 1};
@@ -61,12 +61,12 @@ struct DrawCommand {
     float cornerRadius = 0;
 
     ImageRef image;
-    glm::vec4 nineSlice{0};          // left, top, right, bottom insets in picture pixels; all 0: stretch
+    glm::vec4 nineSlice{0};  // left, top, right, bottom insets in picture pixels; all 0: stretch
     bool flipX = false, flipY = false;
     enum class Fill { None, Radial360, Horizontal, Vertical } fill = Fill::None;
-    float fillAmount = 1;            // 0..1
+    float fillAmount = 1;  // 0..1
     bool fillClockwise = true;
-    float fillOriginDegrees = 90;    // where a radial fill starts, measured from +x towards +y (down)
+    float fillOriginDegrees = 90;  // where a radial fill starts, measured from +x towards +y (down)
 
     std::string text;
     TextStyle textStyle;

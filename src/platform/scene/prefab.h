@@ -69,8 +69,9 @@ struct ComponentRegistration {
     const char* typeName() const override { return #Type; }
 
 /// In one .cpp (which includes "platform/core/record_impl.h"): the authored fields, and the registration.
-#define COMPONENT_FIELDS(Type, ...)                                                                     \
-    RECORD_FIELDS(Type __VA_OPT__(, ) __VA_ARGS__)                                                     \
-    static ::platform::detail::ComponentRegistration registration_##Type{::platform::ComponentType{ \
-        #Type, &Type::recordInfo(), []() -> std::unique_ptr<::platform::Component> { return std::make_unique<Type>(); }, \
-        [](::platform::Component& c) -> void* { return static_cast<Type*>(&c); }}};
+#define COMPONENT_FIELDS(Type, ...)                                                                                    \
+    RECORD_FIELDS(Type __VA_OPT__(, ) __VA_ARGS__)                                                                     \
+    static ::platform::detail::ComponentRegistration registration_##Type{                                              \
+        ::platform::ComponentType{#Type, &Type::recordInfo(),                                                          \
+                                  []() -> std::unique_ptr<::platform::Component> { return std::make_unique<Type>(); }, \
+                                  [](::platform::Component& c) -> void* { return static_cast<Type*>(&c); }}};

@@ -45,16 +45,16 @@ public:
     std::vector<Ref<C>> findAll(bool includeInactive = false) const {
         std::vector<Ref<C>> out;
         for (auto* c : components_)
-            if (auto* typed = dynamic_cast<C*>(c); typed && !c->destroyed() &&
-                                                    (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* typed = dynamic_cast<C*>(c);
+                typed && !c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
                 out.emplace_back(typed);
         return out;
     }
     template <class C>
     Ref<C> findFirst(bool includeInactive = false) const {
         for (auto* c : components_)
-            if (auto* typed = dynamic_cast<C*>(c); typed && !c->destroyed() &&
-                                                    (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* typed = dynamic_cast<C*>(c);
+                typed && !c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
                 return Ref<C>(typed);
         return {};
     }
@@ -80,7 +80,12 @@ public:
     void noteObjectFreed() { --objectCount_; }
     void noteEnabledChanged(Component& c, bool nowActive);
 
+    /// While deferred, creation hooks wait until endDeferredHooks (a copy runs them once it is whole).
+    void beginDeferredHooks();
+    void endDeferredHooks();
+
 private:
+    void runCreationHooks(Component& c);
     void markDestroyed(GameObject& object);
     void markDestroyed(Component& component);
 
@@ -90,6 +95,9 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::vector<Component*> destroyedInLiveObjects_;
+    std::vector<Component*> deferred_;
+    bool deferHooks_ = false;
     std::size_t objectCount_ = 0;
     uint64_t nextOrder_ = 0;
     bool anyDestroyed_ = false;
