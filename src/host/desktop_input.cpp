@@ -32,8 +32,7 @@ DesktopInput::Outcome DesktopInput::handle(const SDL_Event& event) {
             touch(kMouseTouchId, static_cast<int>(TouchPhase::Move), event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_)
-                break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
             touch(kMouseTouchId, static_cast<int>(TouchPhase::Up), event.button.x, event.button.y);
             break;
@@ -54,8 +53,8 @@ DesktopInput::Outcome DesktopInput::handle(const SDL_Event& event) {
         case SDL_KEYUP: {
             auto key = event.key.keysym.sym;
             bool down = event.type == SDL_KEYDOWN;
-            bool isBack = key == SDLK_ESCAPE || key == SDLK_AC_BACK ||
-                          (key == SDLK_BACKSPACE && !input.textInputActive());
+            bool isBack =
+                key == SDLK_ESCAPE || key == SDLK_AC_BACK || (key == SDLK_BACKSPACE && !input.textInputActive());
             if (isBack) {
                 if (down && !event.key.repeat) input.back();
                 break;
@@ -140,7 +139,7 @@ void DesktopInput::setFocus(bool focused) {
         mouseDown_ = false;
         fingers_.clear();
     }
-    game_.engine().input().focus(focused);
+    game_.engine().deliverFocus(focused);
 }
 
 }  // namespace host

@@ -59,12 +59,14 @@ void GameHost::start() {
     }
 }
 
-void GameHost::stop() {
-    if (!engine_) return;
+std::vector<std::string> GameHost::stop() {
+    if (!engine_) return {};
     if (!exited_) engine_->deliverQuit();
+    auto faults = engine_->faults().take();
     // The link outlives the engine: the game may still send to the phone side while it is torn down.
     engine_.reset();
     sdk_.reset();
+    return faults;
 }
 
 void GameHost::restart() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/sdk_link.h"
 #include "platform/core/services.h"
@@ -30,7 +31,7 @@ struct GameOptions {
     std::filesystem::path dataFolder;     // created when missing
     std::filesystem::path contentFolder;  // the built content
     uint64_t seed = 1;
-    bool realClock = false;                   // the desktop's system clock; else a virtual clock
+    bool realClock = false;                     // the desktop's system clock; else a virtual clock
     std::string startTime = kDefaultStartTime;  // the virtual clock's local wall time at start
     platform::ScreenInfo screen;
     bool graphics = false;
@@ -55,7 +56,8 @@ public:
     /// Makes the engine and the phone side and starts the game; no frame runs yet. Throws StartError.
     void start();
     /// Delivers quit to the game (unless it has exited already) and ends the run; the data folder stays.
-    void stop();
+    /// Returns the faults of the run that nobody took, those of quitting included.
+    std::vector<std::string> stop();
     /// Stops and starts again on the same data folder; the clock runs on from where it was.
     void restart();
 

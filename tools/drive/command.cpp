@@ -127,10 +127,25 @@ std::string CommandTable::helpText() const {
     for (auto* c : all()) {
         if (!missingPart(*c).empty()) continue;
         std::string head = "  " + c->name + (c->arguments.empty() ? "" : " " + c->arguments);
-        if (head.size() < 34) head.resize(34, ' ');
+        constexpr std::size_t kSummaryColumn = 34;
+        if (head.size() < kSummaryColumn)
+            head.resize(kSummaryColumn, ' ');
+        else
+            head += "\n" + std::string(kSummaryColumn, ' ');
         text += head + " " + c->summary + "\n";
     }
     return text;
+}
+
+CommandRegistration::CommandRegistration(std::string name, std::string arguments, std::string summary,
+                                         CommandFunction run, std::function<std::string()> missing) {
+    Command command;
+    command.name = std::move(name);
+    command.arguments = std::move(arguments);
+    command.summary = std::move(summary);
+    command.run = std::move(run);
+    command.missing = std::move(missing);
+    CommandTable::instance().add(std::move(command));
 }
 
 std::string missingPart(const Command& command) {

@@ -83,7 +83,8 @@ private:
 std::string missingPart(const Command& command);
 
 struct CommandRegistration {
-    explicit CommandRegistration(Command command) { CommandTable::instance().add(std::move(command)); }
+    CommandRegistration(std::string name, std::string arguments, std::string summary, CommandFunction run,
+                        std::function<std::string()> missing = {});
 };
 
 /// A field of the `stats` reply that a part of the game fills (ui_nodes, tweens, draw_calls, missing...).
@@ -93,13 +94,14 @@ void registerStatsField(std::string name, StatsField field);
 const std::vector<std::pair<std::string, StatsField>>& statsFields();
 
 struct StatsFieldRegistration {
-    StatsFieldRegistration(std::string name, StatsField field) { registerStatsField(std::move(name), std::move(field)); }
+    StatsFieldRegistration(std::string name, StatsField field) {
+        registerStatsField(std::move(name), std::move(field));
+    }
 };
 
 }  // namespace drive
 
 #define DRIVE_CONCAT_INNER(a, b) a##b
 #define DRIVE_CONCAT(a, b) DRIVE_CONCAT_INNER(a, b)
-/// Registers a command from a .cpp file: DRIVE_COMMAND({"name", "args", "summary", function});
-#define DRIVE_COMMAND(...) \
-    static ::drive::CommandRegistration DRIVE_CONCAT(driveCommand_, __LINE__){::drive::Command __VA_ARGS__};
+/// Registers a command from a .cpp file: DRIVE_COMMAND("name", "arguments", "summary", function[, missing])
+#define DRIVE_COMMAND(...) static ::drive::CommandRegistration DRIVE_CONCAT(driveCommand_, __LINE__){__VA_ARGS__};

@@ -111,11 +111,11 @@ void stats(DriveContext& context, const Args&, Json& reply) {
     for (auto& [name, field] : statsFields()) reply[name] = field(context);
 }
 
-DRIVE_COMMAND({"run", "seconds | frames, [until_screen]",
-               "runs frames on the virtual clock (60 a second); with until_screen stops once it is built", run})
-DRIVE_COMMAND({"clock", "shift", "moves the wall clock by shift seconds (may be negative)", clock})
-DRIVE_COMMAND({"stats", "",
-               "frames, objects, timers, exited, faults, ...; update_ms (wall time, so not reproducible)", stats})
+DRIVE_COMMAND("run", "seconds | frames, [until_screen]",
+              "runs frames on the virtual clock (60 a second); with until_screen stops once it is built", run)
+DRIVE_COMMAND("clock", "shift", "moves the wall clock by shift seconds (may be negative)", clock)
+DRIVE_COMMAND("stats", "", "frames, objects, timers, exited, faults, ...; update_ms (wall time, so not reproducible)",
+              stats)
 
 }  // namespace
 }  // namespace drive

@@ -98,13 +98,13 @@ std::function<std::string()> needsProbe(const char* probe, const char* what) {
     return [=] { return host::findProbe(probe) ? std::string() : std::string(what) + " not built yet"; };
 }
 
-DRIVE_COMMAND({"scene", "component | name", "the scene objects with that component or name, inactive ones too",
-               scene})
-DRIVE_COMMAND({"tables", "", "the config tables in force", fromProbe("tables", "tables", "the tables are not loaded yet"),
-               needsProbe("tables", "the config tables are")})
-DRIVE_COMMAND({"record", "", "the save record as it is in memory",
-               fromProbe("record", "record", "the save record is not loaded yet"),
-               needsProbe("record", "the save record is")})
+DRIVE_COMMAND("scene", "component | name", "the scene objects with that component or name, inactive ones too", scene)
+DRIVE_COMMAND("tables", "", "the config tables in force",
+              fromProbe("tables", "tables", "the tables are not loaded yet"),
+              needsProbe("tables", "the config tables are"))
+DRIVE_COMMAND("record", "", "the save record as it is in memory",
+              fromProbe("record", "record", "the save record is not loaded yet"),
+              needsProbe("record", "the save record is"))
 
 }  // namespace
 }  // namespace drive

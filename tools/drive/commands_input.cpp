@@ -46,13 +46,13 @@ void back(DriveContext& context, const Args&, Json& reply) {
 
 void focus(DriveContext& context, const Args& args, Json& reply) {
     bool on = args.flag("on");
-    context.engine().input().focus(on);
+    context.engine().deliverFocus(on);
     oneFrame(context, reply);
 }
 
-DRIVE_COMMAND({"touch", "phase (down|move|up), x, y, [id]", "one raw touch in screen pixels from the top left", touch})
-DRIVE_COMMAND({"back", "", "the back key", back})
-DRIVE_COMMAND({"focus", "on", "focus gained (true) or lost (false); losing it ends every touch", focus})
+DRIVE_COMMAND("touch", "phase (down|move|up), x, y, [id]", "one raw touch in screen pixels from the top left", touch)
+DRIVE_COMMAND("back", "", "the back key", back)
+DRIVE_COMMAND("focus", "on", "focus gained (true) or lost (false); losing it ends every touch", focus)
 
 }  // namespace
 }  // namespace drive

@@ -25,9 +25,9 @@ std::string standInMissing() {
     return host::findSdkLink(host::Bridge::Android) ? std::string() : "the SDK stand-in is not built yet";
 }
 
-DRIVE_COMMAND({"sdk", "", "the command texts the game sent since the last sdk, exactly as sent", sdk, standInMissing})
-DRIVE_COMMAND({"reply", "text", "delivers text as if the phone side had sent it (on a later frame)", replyText,
-               standInMissing})
+DRIVE_COMMAND("sdk", "", "the command texts the game sent since the last sdk, exactly as sent", sdk, standInMissing)
+DRIVE_COMMAND("reply", "text", "delivers text as if the phone side had sent it (on a later frame)", replyText,
+              standInMissing)
 
 }  // namespace
 }  // namespace drive

@@ -23,17 +23,19 @@ fs::path defaultContentFolder() {
     return self.parent_path().parent_path() / "content";
 }
 
-/// A patch file's text, checked to be JSON so that a typo fails at start rather than inside the game.
+/// A patch file's text, checked to be a JSON object so that a typo fails at start rather than inside the game.
 std::string readPatch(const std::string& file, const char* option) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw CLI::ValidationError(option, "cannot read " + file);
     std::stringstream text;
     text << in.rdbuf();
+    platform::Json patch;
     try {
-        (void)platform::Json::parse(text.str());
+        patch = platform::Json::parse(text.str());
     } catch (const platform::Json::parse_error& e) {
         throw CLI::ValidationError(option, file + " is no JSON: " + e.what());
     }
+    if (!patch.is_object()) throw CLI::ValidationError(option, file + " holds no JSON object");
     return text.str();
 }
 
@@ -52,7 +54,8 @@ platform::ScreenInfo parseScreen(const std::string& text) {
 std::optional<host::GameOptions> parseOptions(int argc, char** argv, int& exitCode) {
     CLI::App app{"eatery-drive: the whole game without a window, driven by JSON lines on standard input.",
                  "eatery-drive"};
-    std::string data, clock = host::kDefaultStartTime, screen = "576x1024", tables, channel, content, bridge = "android";
+    std::string data, clock = host::kDefaultStartTime, screen = "576x1024", tables, channel, content,
+                      bridge = "android";
     uint64_t seed = 1;
     app.add_option("--data", data, "the persistent data folder")->required();
     app.add_option("--seed", seed, "the random seed")->capture_default_str();
