@@ -44,8 +44,8 @@ public:
     void onDestroy() override;
 
     // Authored fields; changes take effect at the next navigation step.
-    float speed = 3.5f;          // units per second
-    float acceleration = 40.0f;  // units per second squared
+    float speed = 3.5f;           // units per second
+    float acceleration = 40.0f;   // units per second squared
     float angularSpeed = 720.0f;  // degrees per second the object turns to face its way
     float radius = 0.35f;
     float height = 2.0f;
@@ -55,15 +55,15 @@ public:
 private:
     friend class NavigationSystem;
     int crowdIndex_ = -1;
-    bool pending_ = false;   // a destination waits for the next step
-    bool walking_ = false;   // on its way (also while stopped)
+    bool pending_ = false;  // a destination waits for the next step
+    bool walking_ = false;  // on its way (also while stopped)
     bool stopped_ = false;
     bool finalApproach_ = false;
     bool requestDue_ = false;  // the crowd is to be told the destination at the next step
     glm::vec3 destination_{0.0f};
     glm::vec3 velocity_{0.0f};
     glm::vec3 approachDirection_{0.0f};
-    uint64_t writtenVersion_ = 0;  // the transform version after the last move by navigation
+    uint64_t writtenVersion_ = 0;    // the transform version after the last move by navigation
     uint64_t triedMeshVersion_ = 0;  // the mesh version of the last failed placement
     uint64_t triedTransformVersion_ = ~0ull;
     float paramSpeed_ = -1, paramAcceleration_ = -1, paramRadius_ = -1, paramHeight_ = -1;

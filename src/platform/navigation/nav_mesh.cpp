@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxTiles = 4096;        // 12 bits of a polygon reference
+constexpr int kMaxTiles = 4096;         // 12 bits of a polygon reference
 constexpr int kMaxPolysPerTile = 1024;  // 10 bits; the salt keeps the other 10
 constexpr int kVertsPerPoly = 6;
 constexpr int kQueryNodes = 4096;
@@ -147,7 +147,8 @@ NavTileIndex NavMesh::tileOf(glm::vec3 p) const {
 
 void NavMesh::bake(const NavGeometry& geometry) {
     auto& d = *detour_;
-    for (auto t : std::set<NavTileIndex>(d.tiles)) d.mesh->removeTile(d.mesh->getTileRefAt(t.x, t.z, 0), nullptr, nullptr);
+    for (auto t : std::set<NavTileIndex>(d.tiles))
+        d.mesh->removeTile(d.mesh->getTileRefAt(t.x, t.z, 0), nullptr, nullptr);
     d.tiles.clear();
     if (geometry.floors.empty()) {
         ++version_;
@@ -195,7 +196,7 @@ void NavMesh::buildTile(const NavGeometry& geometry, NavTileIndex tile) {
     cfg.tileSize = s.tileCells;
     cfg.borderSize = cfg.walkableRadius + 3;
     cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
-    cfg.detailSampleDist = 0;  // floors are flat boxes: the polygons' own heights are exact
+    cfg.detailSampleDist = cfg.cs * 6;
     cfg.detailSampleMaxError = cfg.ch;
 
     float size = s.tileSize();
@@ -359,8 +360,7 @@ bool NavMesh::load(const std::vector<uint8_t>& bytes) {
         at += 4;
         return true;
     };
-    if (bytes.size() < sizeof kSaveMagic || std::memcmp(bytes.data(), kSaveMagic, sizeof kSaveMagic) != 0)
-        return false;
+    if (bytes.size() < sizeof kSaveMagic || std::memcmp(bytes.data(), kSaveMagic, sizeof kSaveMagic) != 0) return false;
     at = sizeof kSaveMagic;
     uint32_t count = 0;
     if (!get32(count)) return false;

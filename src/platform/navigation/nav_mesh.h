@@ -22,8 +22,8 @@ struct NavBakeSettings {
     int tileCells = 40;       // a tile is this many cells square
     float agentRadius = 0.35f;
     float agentHeight = 2.0f;
-    float agentClimb = 0.4f;   // the highest step an agent takes
-    float maxSlope = 45.0f;    // degrees
+    float agentClimb = 0.4f;     // the highest step an agent takes
+    float maxSlope = 45.0f;      // degrees
     float minRegionArea = 4.0f;  // square world units; smaller islands are dropped
     float tileSize() const { return cellSize * tileCells; }
 };

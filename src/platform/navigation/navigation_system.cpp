@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/navigation/nav_agent.h"
@@ -306,7 +307,11 @@ void NavigationSystem::requestMove(NavAgent& agent) {
     if (!ref) {
         // The mesh changed under the destination: go to what is now the nearest point.
         auto clamped = clampToMesh(agent.destination_);
-        if (!clamped) return halt(agent), void(agent.walking_ = false);
+        if (!clamped) {
+            halt(agent);
+            agent.walking_ = false;
+            return;
+        }
         agent.destination_ = *clamped;
         ref = mesh_->detour().nearest(agent.destination_, {0.5f, 2.0f, 0.5f}, goal);
     }
@@ -385,20 +390,47 @@ void NavigationSystem::step(double dt) {
         syncParams(agent);
         if (agent.requestDue_) requestMove(agent);
         if (agent.walking_ && !agent.stopped_ && agent.finalApproach_) {
-            glm::vec3 v = agent.approachDirection_ * agent.speed;
-            crowd.requestMoveVelocity(agent.crowdIndex_, &v.x);
+            glm::vec3 still(0.0f);
+            crowd.requestMoveVelocity(agent.crowdIndex_, &still.x);
         }
     }
 
+    // Where everyone stood: agents at rest hold their spot, and the last stretch is walked from here.
+    std::vector<glm::vec3> before(agents_.size());
+    for (std::size_t i = 0; i < agents_.size(); ++i)
+        if (agents_[i]->crowdIndex_ >= 0) {
+            const float* p = crowd.getAgent(agents_[i]->crowdIndex_)->npos;
+            before[i] = {p[0], p[1], p[2]};
+        }
+
     if (dt > 0) crowd.update(static_cast<float>(dt), nullptr);
 
-    for (auto& ref : agents_) {
-        NavAgent& agent = *ref;
+    auto& query = *mesh_->detour().query;
+    auto& filter = mesh_->detour().filter;
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        NavAgent& agent = *agents_[i];
         if (agent.crowdIndex_ < 0) continue;
-        const dtCrowdAgent* ag = crowd.getAgent(agent.crowdIndex_);
+        dtCrowdAgent* ag = crowd.getEditableAgent(agent.crowdIndex_);
         if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
             remove(agent);
             continue;
+        }
+        bool moving = agent.walking_ && !agent.stopped_;
+        if (!moving) {
+            // Others steer round an agent at rest rather than shove it off the point it was sent to.
+            ag->corridor.movePosition(&before[i].x, &query, &filter);
+            dtVcopy(ag->npos, ag->corridor.getPos());
+        } else if (agent.finalApproach_ && dt > 0) {
+            // The crowd keeps a radius off the mesh's edges and crawls near the goal: the last stretch, in
+            // plain sight of the goal, is walked straight at full speed.
+            glm::vec3 to = agent.destination_ - before[i];
+            float left = glm::length(to);
+            float stride = agent.speed * static_cast<float>(dt);
+            glm::vec3 next = left <= stride ? agent.destination_ : before[i] + to * (stride / left);
+            ag->corridor.movePosition(&next.x, &query, &filter);
+            dtVcopy(ag->npos, ag->corridor.getPos());
+            glm::vec3 v = agent.approachDirection_ * agent.speed;
+            dtVcopy(ag->vel, &v.x);
         }
         glm::vec3 pos(ag->npos[0], ag->npos[1], ag->npos[2]);
         glm::vec3 vel(ag->vel[0], ag->vel[1], ag->vel[2]);
@@ -410,8 +442,9 @@ void NavigationSystem::step(double dt) {
             bool lastLeg = ag->ncorners == 1 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END);
             bool reachesGoal = !ag->partial && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
             if (agent.finalApproach_) {
-                if (left <= stride * 0.5f || glm::dot(to, agent.approachDirection_) <= 0 ||
-                    left <= agent.stoppingDistance) {
+                bool stalled = glm::distance(pos, before[i]) < stride * 0.1f;  // the edge of the mesh is in the way
+                if (left <= kSameSpot || glm::dot(to, agent.approachDirection_) <= 0 ||
+                    left <= agent.stoppingDistance || stalled) {
                     glm::vec3 at = agent.stoppingDistance > 0 ? pos : agent.destination_;
                     arrive(agent, at);
                     pos = at;

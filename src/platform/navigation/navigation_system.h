@@ -71,9 +71,9 @@ private:
     std::unique_ptr<Crowd> crowd_;
     std::vector<Ref<NavAgent>> agents_;
     std::vector<Ref<NavObstacle>> obstacleComponents_;
-    NavGeometry baked_;          // what the current mesh was built from
+    NavGeometry baked_;  // what the current mesh was built from
     bool everBaked_ = false;
-    bool adoptScene_ = false;    // a loaded mesh stands for the scene as it is
+    bool adoptScene_ = false;  // a loaded mesh stands for the scene as it is
     uint64_t seenStillVersion_ = 0;
     std::vector<uint64_t> seenObstacleState_;
     uint64_t settledMeshVersion_ = 0;
