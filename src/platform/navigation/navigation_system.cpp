@@ -24,6 +24,9 @@ constexpr glm::vec3 kPlacementReach{3.0f, 4.0f, 3.0f};  // how far enabling or w
 constexpr int kMaxCorners = 16;
 constexpr float kTurnSpeedFloor = 0.1f;  // slower than this, an agent keeps its facing
 constexpr float kSameSpot = 1e-3f;
+constexpr float kJamWindowSeconds = 0.75f;
+constexpr float kJamProgress = 0.35f;  // of the walking speed, over that window
+constexpr float kShovingSeconds = 1.0f;
 
 uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 uint64_t bits(float f) {
@@ -171,7 +174,7 @@ std::optional<glm::vec3> NavigationSystem::clampToMesh(glm::vec3 p) {
 void NavigationSystem::add(NavAgent& agent) { agents_.emplace_back(agent); }
 void NavigationSystem::add(NavObstacle& obstacle) { obstacleComponents_.emplace_back(obstacle); }
 
-static dtCrowdAgentParams paramsOf(const NavAgent& a) {
+static dtCrowdAgentParams paramsOf(const NavAgent& a, bool shoving) {
     dtCrowdAgentParams p{};
     p.radius = std::clamp(a.radius, 0.05f, kMaxAgentRadius);
     p.height = std::max(0.1f, a.height);
@@ -179,9 +182,9 @@ static dtCrowdAgentParams paramsOf(const NavAgent& a) {
     p.maxSpeed = std::max(0.0f, a.speed);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.separationWeight = shoving ? 0.0f : 2.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (!shoving) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -196,7 +199,8 @@ bool NavigationSystem::place(NavAgent& agent) {
     agent.triedTransformVersion_ = o.transformVersion();
     glm::vec3 at;
     if (!mesh_->detour().nearest(o.position(), kPlacementReach, at)) return false;
-    dtCrowdAgentParams params = paramsOf(agent);
+    agent.shovingSeconds_ = 0;
+    dtCrowdAgentParams params = paramsOf(agent, false);
     int index = crowd_->crowd->addAgent(&at.x, &params);
     if (index < 0) {
         logError("navigation: no room for agent \"{}\" ({} agents at most)", o.path(), kMaxAgents);
@@ -207,6 +211,7 @@ bool NavigationSystem::place(NavAgent& agent) {
     agent.paramAcceleration_ = agent.acceleration;
     agent.paramRadius_ = agent.radius;
     agent.paramHeight_ = agent.height;
+    agent.paramShoving_ = false;
     agent.velocity_ = glm::vec3(0.0f);
     if (glm::distance(o.position(), at) > kSameSpot) o.setPosition(at);
     agent.writtenVersion_ = o.transformVersion();
@@ -319,10 +324,12 @@ void NavigationSystem::requestMove(NavAgent& agent) {
 }
 
 void NavigationSystem::syncParams(NavAgent& agent) {
+    bool shoving = agent.shovingSeconds_ > 0;
     if (agent.speed == agent.paramSpeed_ && agent.acceleration == agent.paramAcceleration_ &&
-        agent.radius == agent.paramRadius_ && agent.height == agent.paramHeight_)
+        agent.radius == agent.paramRadius_ && agent.height == agent.paramHeight_ && shoving == agent.paramShoving_)
         return;
-    dtCrowdAgentParams params = paramsOf(agent);
+    dtCrowdAgentParams params = paramsOf(agent, shoving);
+    agent.paramShoving_ = shoving;
     crowd_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
     agent.paramSpeed_ = agent.speed;
     agent.paramAcceleration_ = agent.acceleration;
@@ -353,6 +360,20 @@ void NavigationSystem::writePose(NavAgent& agent, glm::vec3 position, glm::vec3 
         o.setRotation(glm::angleAxis(glm::radians(have + turn), glm::vec3(0, 1, 0)));
     }
     agent.writtenVersion_ = o.transformVersion();
+}
+
+void NavigationSystem::watchForJam(NavAgent& agent, glm::vec3 pos, float dt) {
+    if (agent.shovingSeconds_ > 0) agent.shovingSeconds_ = std::max(0.0f, agent.shovingSeconds_ - dt);
+    if (agent.finalApproach_ || agent.speed <= 0) {
+        agent.windowSeconds_ = 0;
+        return;
+    }
+    if (agent.windowSeconds_ == 0) agent.windowStart_ = pos;
+    agent.windowSeconds_ += dt;
+    if (agent.windowSeconds_ < kJamWindowSeconds) return;
+    float moved = glm::distance(pos, agent.windowStart_);
+    if (moved < kJamProgress * agent.speed * agent.windowSeconds_) agent.shovingSeconds_ = kShovingSeconds;
+    agent.windowSeconds_ = 0;
 }
 
 void NavigationSystem::step(double dt) {
@@ -465,7 +486,10 @@ void NavigationSystem::step(double dt) {
                     pos = end;
                 }
             }
-            if (agent.walking_) agent.velocity_ = vel;
+            if (agent.walking_) {
+                agent.velocity_ = vel;
+                watchForJam(agent, pos, static_cast<float>(dt));
+            }
         } else {
             agent.velocity_ = glm::vec3(0.0f);
         }

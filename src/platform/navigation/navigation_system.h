@@ -62,6 +62,7 @@ private:
     void arrive(NavAgent& agent, glm::vec3 at);
     void writePose(NavAgent& agent, glm::vec3 position, glm::vec3 velocity, double dt);
     void syncParams(NavAgent& agent);
+    void watchForJam(NavAgent& agent, glm::vec3 position, float dt);
 
     Engine* engine_;
     NavBakeSettings settings_;
