@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "build_step.h"
@@ -25,9 +26,11 @@ namespace fs = std::filesystem;
 
 /// One authored field. Its reference paths start at the object `anchorUp` levels above its owner:
 /// the root of the file that wrote it, wherever that file's template ends up.
+/// The value is held by pointer: assigning one YAML::Node to another rebinds the node both share, which
+/// would change the prefab a copy was taken from.
 struct AuthoredField {
     std::string name;
-    YAML::Node value;
+    std::shared_ptr<const YAML::Node> value;
     SourceMark mark;
     int anchorUp = 0;
 };
@@ -204,7 +207,8 @@ bool PrefabCompiler::applyKeys(const YAML::Node& node, const std::string& file, 
                 for (auto field : entry) {
                     auto name = field.first.Scalar();
                     if (name == "type") continue;
-                    AuthoredField authored{name, field.second, markOf(file, field.first), depth};
+                    AuthoredField authored{name, std::make_shared<const YAML::Node>(field.second),
+                                           markOf(file, field.first), depth};
                     auto same = std::find_if(component->fields.begin(), component->fields.end(),
                                              [&](auto& f) { return f.name == name; });
                     if (same != component->fields.end())
@@ -304,8 +308,8 @@ private:
                 continue;
             }
             bool text = info->kind == platform::FieldKind::String ||
-                        (info->kind == platform::FieldKind::NullableString && !yamlToJson(field.value).is_null());
-            Json value = text && field.value.IsScalar() ? yamlScalarAsText(field.value) : yamlToJson(field.value);
+                        (info->kind == platform::FieldKind::NullableString && !yamlToJson(*field.value).is_null());
+            Json value = text && field.value->IsScalar() ? yamlScalarAsText(*field.value) : yamlToJson(*field.value);
 
             // The anchor is the root of the file that wrote the field; paths are rewritten to start at
             // this template's root, as the engine resolves them.

@@ -218,7 +218,7 @@ void buildTables(StepContext& step) {
             step.report.error(step.shown(path), 1, "table " + name + " has no schema in " + schemaFile);
             continue;
         }
-        readTable(path, *schema, step, tables[name]);
+        if (schema->valid) readTable(path, *schema, step, tables[name]);
     }
     for (auto& schema : schemas) {
         for (auto& column : schema.columns)
@@ -227,7 +227,7 @@ void buildTables(StepContext& step) {
                 step.report.error(schemaFile, column.line,
                                   "column " + column.name + " names rows of table " + column.references +
                                       ", which the schema does not describe");
-        if (!tables.count(schema.name))
+        if (schema.valid && !tables.count(schema.name))
             step.report.error(schemaFile, schema.line,
                               "table " + schema.name + " has no CSV file (" + schema.name + ".csv)");
     }
