@@ -1,5 +1,5 @@
 // Each folder under refusals/ is content with one fault; expect.txt holds the start of the message the
-// builder must give for it, naming the file and line.
+// builder must give for it (file, line and the start of the text).
 
 #include <gtest/gtest.h>
 

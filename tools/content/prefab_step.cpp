@@ -325,7 +325,8 @@ private:
                 return resolve(*chain.front(), full);
             };
             info->read(record, value, ctx);
-            for (auto& problem : ctx.problems) report_.error(field.mark, component.type + "." + problem);
+            for (auto& problem : ctx.problems)
+                report_.error(field.mark, "component " + component.type + ", " + problem);
             if (!rewritten.empty()) rewrite(value, rewritten);
             fields[field.name] = std::move(value);
         }
