@@ -87,8 +87,9 @@ TEST_F(BuiltContent, FlattensHeldAndExtendedPrefabsAndRewritesTheirPaths) {
     EXPECT_EQ(big["children"][1]["name"], "glow");
 
     auto scene = json("Assets/Game/SceneMain.host");
-    ASSERT_EQ(scene["roots"].size(), 2u);
-    EXPECT_EQ(scene["roots"][1]["name"], "coin");
+    ASSERT_EQ(scene["children"].size(), 2u);
+    EXPECT_EQ(scene["children"][1]["name"], "coin");
+    EXPECT_EQ(scene["children"][1]["components"][0]["fields"]["peer"], "coin/body#ContentProbe");
 }
 
 TEST_F(BuiltContent, ABuiltTemplateInstantiatesWithItsReferencesInPlace) {

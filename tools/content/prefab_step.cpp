@@ -2,7 +2,7 @@
 // types the game registers, so a misspelt component, field or reference path fails the build, not the game.
 //
 //     content/prefabs/<path>.yaml  ->  "Assets/Game/res/<path>.prefab"   (or the file's own `address:`)
-//     content/scenes/<name>.yaml   ->  "Assets/Game/<name>.host"
+//     content/scenes/<name>.yaml   ->  "Assets/Game/<name>.host"   (a scene: one object, written alike)
 //
 // A prefab may start from another (`extends:` at its top, `prefab:` on a child) and change its name,
 // transform, components and children; the result is written out whole, so the engine sees one template.
@@ -395,52 +395,41 @@ std::vector<fs::path> yamlFiles(const fs::path& folder) {
 }
 
 void buildPrefabs(StepContext& step) {
-    auto prefabFiles = yamlFiles(step.input / "prefabs");
-    auto sceneFiles = yamlFiles(step.input / "scenes");
-    if (prefabFiles.empty() && sceneFiles.empty()) return;
+    struct Kind {
+        fs::path folder;
+        std::string prefix, extension, type;
+    };
+    const Kind kinds[] = {{step.input / "prefabs", "Assets/Game/res/", ".prefab", "prefab"},
+                          {step.input / "scenes", "Assets/Game/", ".host", "scene"}};
+
+    PrefabCompiler compiler(step);
+    std::map<std::string, std::string> typeOf;  // address -> asset type
+    for (auto& kind : kinds)
+        for (auto& path : yamlFiles(kind.folder)) {
+            YAML::Node root;
+            if (!loadYaml(path, step, root)) continue;
+            auto relative = fs::relative(path, kind.folder);
+            relative.replace_extension(kind.extension);
+            std::string address = kind.prefix + relative.generic_string();
+            if (root.IsMap() && root["address"] && root["address"].IsScalar()) address = root["address"].Scalar();
+            if (auto taken = compiler.sources().find(address); taken != compiler.sources().end()) {
+                step.report.error(step.shown(path), 0,
+                                  "builds \"" + address + "\", as " + taken->second.file + " does");
+                continue;
+            }
+            compiler.addSource(address, PrefabSource{path, step.shown(path), root});
+            typeOf[address] = kind.type;
+        }
+    if (compiler.sources().empty()) return;
 
     // Stand-ins for reference targets need a scene to belong to; nothing is added to it or run.
     platform::Engine engine{platform::HostServices{}};
-    PrefabCompiler compiler(step);
-    for (auto& path : prefabFiles) {
-        YAML::Node root;
-        if (!loadYaml(path, step, root)) continue;
-        auto relative = fs::relative(path, step.input / "prefabs");
-        relative.replace_extension(".prefab");
-        std::string address = "Assets/Game/res/" + relative.generic_string();
-        if (root.IsMap() && root["address"]) address = root["address"].Scalar();
-        if (auto taken = compiler.sources().find(address); taken != compiler.sources().end()) {
-            step.report.error(step.shown(path), 0, "builds \"" + address + "\", as " + taken->second.file + " does");
-            continue;
-        }
-        compiler.addSource(address, PrefabSource{path, step.shown(path), root});
-    }
-
     TemplateWriter writer(step.report, engine.scene());
     for (auto& [address, source] : compiler.sources()) {
         AuthoredObject object;
         if (!compiler.compile(address, {source.file, 0}, object)) continue;
         auto json = writer.write(object);
-        step.assets.emit({address, "prefab", json.dump(), {source.file, 0}, {}, false}, step.report);
-    }
-
-    for (auto& path : sceneFiles) {
-        YAML::Node root;
-        if (!loadYaml(path, step, root)) continue;
-        auto file = step.shown(path);
-        auto roots = root.IsMap() ? root["roots"] : YAML::Node();
-        if (!roots || !roots.IsSequence()) {
-            step.report.error(file, lineOf(root), "a scene is a map with a list of \"roots\"");
-            continue;
-        }
-        Json out = Json::object();
-        out["roots"] = Json::array();
-        for (auto node : roots) {
-            AuthoredObject object;
-            if (compiler.readObject(node, file, 0, false, {}, object)) out["roots"].push_back(writer.write(object));
-        }
-        step.assets.emit({"Assets/Game/" + path.stem().string() + ".host", "scene", out.dump(), {file, 0}, {}, false},
-                         step.report);
+        step.assets.emit({address, typeOf[address], json.dump(), {source.file, 0}, {}, false}, step.report);
     }
 }
 
