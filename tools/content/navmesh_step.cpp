@@ -37,8 +37,8 @@ void bakeNavMeshes(StepContext& step) {
             continue;
         }
         auto bytes = mesh.save();
-        baked.push_back(Asset{asset.address + ".navmesh", "navmesh", std::string(bytes.begin(), bytes.end()),
-                              asset.source, {}, false});
+        baked.push_back(Asset{
+            asset.address + ".navmesh", "navmesh", std::string(bytes.begin(), bytes.end()), asset.source, {}, false});
     }
     for (auto& a : baked) step.assets.emit(std::move(a), step.report);
 }
