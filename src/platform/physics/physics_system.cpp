@@ -316,8 +316,8 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
         w.world.addCollisionObject(&p.object, still ? kStillGroup : kBodyGroup,
                                    still ? (kBodyGroup | kQueryGroup) : (kBodyGroup | kStillGroup | kQueryGroup));
         p.inWorld = true;
-    } else if (p.kind == Kind::Still) {
-        w.world.updateSingleAabb(&p.object);
+    } else {
+        w.world.updateSingleAabb(&p.object);  // queries and pushing read the broadphase before collision detection
     }
     if (wasSolidStill || solidStill) ++w.stillVersion;
 }
@@ -369,6 +369,7 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
             glm::quat cq = c.gameObject().rotation();
             p->object.setWorldTransform(
                 btTransform(btQuaternion(cq.x, cq.y, cq.z, cq.w), toBt(c.gameObject().transformPoint(c.center))));
+            world_->world.updateSingleAabb(&p->object);
         }
     };
     double remaining = dt;
