@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "platform/assets/content_folder.h"
+
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
 #include "platform/ui/button.h"
@@ -25,7 +27,6 @@ using Json = UiPackages::Json;
 
 struct UiPackages::Package {
     std::string name;
-    std::filesystem::path folder;
     Json data;
 };
 
@@ -141,27 +142,35 @@ std::optional<Address> Address::parse(const std::string& text) {
 UiPackages::UiPackages(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {}
 UiPackages::~UiPackages() = default;
 
+std::string UiPackages::packageAddress(const std::string& package) {
+    return "Assets/Game/pane/" + package + "/" + package;
+}
+
 bool UiPackages::load(const std::string& package) {
     if (isLoaded(package)) return true;
-    auto file = folder_ / "ui" / (package + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string error;
+    if (!content_) {
+        content_ = std::make_unique<assets::ContentFolder>();
+        if (!content_->open(folder_, error)) logWarning("ui packages: {}", error);
+    }
+    Json data;
+    if (!content_->json(packageAddress(package), data, error) || !data.is_object()) {
         reportMissing("ui package " + package);
         return false;
     }
-    Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        reportFault("ui package", file.string() + " is not a package");
-        return false;
-    }
-    add(data, file.parent_path());
+    add(data);
     return true;
 }
 
-void UiPackages::add(const Json& package, std::filesystem::path folder) {
+void UiPackages::setPictureSink(PictureSink sink) {
+    sink_ = std::move(sink);
+    if (!sink_) return;
+    for (auto& [name, region] : regions_) sink_(name, region);
+}
+
+void UiPackages::add(const Json& package) {
     auto pkg = std::make_unique<Package>();
     pkg->name = text(package, "name");
-    pkg->folder = std::move(folder);
     pkg->data = package;
     auto atlases = package.value("atlases", Json::array());
     if (auto it = package.find("pictures"); it != package.end() && it->is_object())
@@ -169,10 +178,11 @@ void UiPackages::add(const Json& package, std::filesystem::path folder) {
             std::size_t atlas = pic.value("atlas", 0u);
             if (atlas >= atlases.size() || !atlases[atlas].is_string()) continue;
             AtlasRegion r;
-            r.atlas = pkg->folder / atlases[atlas].get<std::string>();
-            glm::vec4 rect = vec4Of(pic.value("rect", Json()));
-            r.rect = glm::ivec4(rect);
-            regions_["ui://" + pkg->name + "/" + name] = r;
+            r.atlas = atlases[atlas].get<std::string>();
+            r.rect = glm::ivec4(vec4Of(pic.value("rect", Json())));
+            std::string address = "ui://" + pkg->name + "/" + name;
+            regions_[address] = r;
+            if (sink_) guarded("ui picture sink", [&] { sink_(address, r); });
         }
     std::string name = pkg->name;
     packages_[name] = std::move(pkg);
@@ -271,6 +281,15 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
     }
     const Json& def = (*comps)[a->item];
     auto& ui = UiSystem::current();
+    if (auto base = def.find("extends"); base != def.end() && base->is_string()) {
+        // A variant is an instance of its base with its own overrides, then the instance's.
+        auto c = buildComponent(*base, &def, depth + 1);
+        if (!c) return {};
+        c->setName(a->item);
+        if (def.contains("size")) c->setSize(vec2Of(def["size"]));
+        if (overrides) applyOverrides(*pkg, *c, *overrides);
+        return c;
+    }
 
     std::unique_ptr<Component> made;
     if (auto it = classes_.find(address); it != classes_.end()) made = it->second();
@@ -342,27 +361,32 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
     if (overrides) settings(*overrides);
     guarded("ui onConstructed", [&] { c->onConstructed(); });
     if (!c) return {};
-    if (overrides) {
-        if (auto* p = dynamic_cast<ProgressBar*>(c.get()); p && overrides->contains("value"))
-            p->setValue(number(*overrides, "value", 0));
-        if (overrides->contains("title"))
-            if (auto t = refCast<TextField>(c->child("title"))) t->setText(text(*overrides, "title"));
-        if (overrides->contains("icon"))
-            if (auto l = refCast<Loader>(c->child("icon"))) l->setUrl(text(*overrides, "icon"));
-        if (auto set = overrides->find("set"); set != overrides->end() && set->is_object())
-            for (auto& [childName, values] : set->items()) {
-                auto target = c->findChild(childName);
-                if (!target) continue;
-                if (values.contains("visible")) target->setVisible(flag(values, "visible", true));
-                if (auto t = refCast<TextField>(target); t && values.contains("text")) t->setText(text(values, "text"));
-                if (auto l = refCast<Loader>(target); l && values.contains("url")) l->setUrl(text(values, "url"));
-                if (auto i = refCast<Image>(target); i && values.contains("picture"))
-                    if (auto pic = pictureIn(*pkg, text(values, "picture"))) i->setPicture(*pic);
-                if (auto i = refCast<Image>(target); i && values.contains("color"))
-                    i->setColor(colorOf(values["color"], i->color()));
-            }
-    }
+    if (overrides) applyOverrides(*pkg, *c, *overrides);
     return c;
+}
+
+void UiPackages::applyOverrides(Package& pkg, Component& c, const Json& o) {
+    if (auto* p = dynamic_cast<ProgressBar*>(&c); p && o.contains("value")) p->setValue(number(o, "value", 0));
+    if (o.contains("title"))
+        if (auto t = refCast<TextField>(c.child("title"))) t->setText(text(o, "title"));
+    if (o.contains("icon"))
+        if (auto l = refCast<Loader>(c.child("icon"))) l->setUrl(text(o, "icon"));
+    if (auto set = o.find("set"); set != o.end() && set->is_object())
+        for (auto& [childName, values] : set->items()) {
+            auto target = c.findChild(childName);
+            if (!target) continue;
+            if (values.contains("visible")) target->setVisible(flag(values, "visible", true));
+            if (auto t = refCast<TextField>(target); t && values.contains("text")) t->setText(text(values, "text"));
+            if (auto in = refCast<TextInput>(target); in && values.contains("prompt")) {
+                in->setPrompt(text(values, "prompt"));
+                in->setText(in->text());
+            }
+            if (auto l = refCast<Loader>(target); l && values.contains("url")) l->setUrl(text(values, "url"));
+            if (auto i = refCast<Image>(target); i && values.contains("picture"))
+                if (auto pic = pictureIn(pkg, text(values, "picture"))) i->setPicture(*pic);
+            if (auto i = refCast<Image>(target); i && values.contains("color"))
+                i->setColor(colorOf(values["color"], i->color()));
+        }
 }
 
 void UiPackages::buildChildren(Package& pkg, const Json& def, Component& target, int depth) {
@@ -438,6 +462,10 @@ Ref<Node> UiPackages::buildNode(Package& pkg, const Json& spec, Component& paren
                        : a == "shrink" ? TextField::AutoSize::Shrink
                                        : TextField::AutoSize::Both);
         if (spec.contains("size")) t->setSize(vec2Of(spec["size"]));
+        auto v = text(spec, "valign", "top");
+        t->setVerticalAlign(v == "middle"   ? TextField::VerticalAlign::Middle
+                            : v == "bottom" ? TextField::VerticalAlign::Bottom
+                                            : TextField::VerticalAlign::Top);
         t->setStyle(textStyleOf(spec.value("font", Json())));
         t->setText(text(spec, "text"));
         node = t;
