@@ -39,6 +39,14 @@ glm::vec2 vec2Of(const Json& j, glm::vec2 fallback = {0, 0}) {
     return {j[0].get<float>(), j[1].get<float>()};
 }
 
+/// The member, or an empty value of the right kind; a reference, so that loops over it stay valid.
+const Json& member(const Json& j, const char* key, bool object = false) {
+    static const Json emptyArray = Json::array(), emptyObject = Json::object();
+    auto it = j.find(key);
+    if (it != j.end() && (object ? it->is_object() : it->is_array())) return *it;
+    return object ? emptyObject : emptyArray;
+}
+
 glm::vec4 vec4Of(const Json& j) {
     if (!j.is_array() || j.size() < 4) return {0, 0, 0, 0};
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
@@ -142,6 +150,11 @@ std::optional<Address> Address::parse(const std::string& text) {
 UiPackages::UiPackages(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {}
 UiPackages::~UiPackages() = default;
 
+void UiPackages::setContentFolder(std::filesystem::path folder) {
+    folder_ = std::move(folder);
+    content_.reset();
+}
+
 std::string UiPackages::packageAddress(const std::string& package) {
     return "Assets/Game/pane/" + package + "/" + package;
 }
@@ -172,7 +185,7 @@ void UiPackages::add(const Json& package) {
     auto pkg = std::make_unique<Package>();
     pkg->name = text(package, "name");
     pkg->data = package;
-    auto atlases = package.value("atlases", Json::array());
+    const Json& atlases = member(package, "atlases");
     if (auto it = package.find("pictures"); it != package.end() && it->is_object())
         for (auto& [name, pic] : it->items()) {
             std::size_t atlas = pic.value("atlas", 0u);
@@ -311,16 +324,16 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
     c->setSize(vec2Of(def.value("size", Json())));
     if (def.contains("opaque")) c->setOpaque(flag(def, "opaque", false));
     if (def.contains("clip")) c->setClipping(flag(def, "clip", false));
-    for (auto& ctl : def.value("controllers", Json::array())) {
+    for (auto& ctl : member(def, "controllers")) {
         std::vector<std::string> pages;
-        for (auto& p : ctl.value("pages", Json::array())) pages.push_back(p.get<std::string>());
+        for (auto& p : member(ctl, "pages")) pages.push_back(p.get<std::string>());
         auto added = c->addController(text(ctl, "name"), std::move(pages));
         if (auto sel = ctl.find("selected"); sel != ctl.end() && sel->is_string()) added->setSelectedPage(*sel);
     }
     buildChildren(*pkg, def, *c, depth);
-    for (auto& tr : def.value("transitions", Json::array())) {
+    for (auto& tr : member(def, "transitions")) {
         auto t = c->addTransition(text(tr, "name"));
-        for (auto& st : tr.value("steps", Json::array())) {
+        for (auto& st : member(tr, "steps")) {
             Transition::Step step;
             step.target = text(st, "target");
             step.property = propertyOf(text(st, "property"));
@@ -351,7 +364,7 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
         }
         if (auto* cb = dynamic_cast<ComboBox*>(c.get())) {
             std::vector<std::string> items;
-            for (auto& i : j.value("items", Json::array()))
+            for (auto& i : member(j, "items"))
                 if (i.is_string()) items.push_back(i);
             if (!items.empty()) cb->setItems(items);
             if (j.contains("dropdown")) cb->setDropdownItem(text(j, "dropdown"));
@@ -391,7 +404,7 @@ void UiPackages::applyOverrides(Package& pkg, Component& c, const Json& o) {
 
 void UiPackages::buildChildren(Package& pkg, const Json& def, Component& target, int depth) {
     std::vector<std::pair<Ref<Node>, const Json*>> built;
-    for (auto& spec : def.value("children", Json::array())) {
+    for (auto& spec : member(def, "children")) {
         if (auto n = buildNode(pkg, spec, target, depth)) built.emplace_back(n, &spec);
     }
     // Groups and pages refer to siblings and controllers by name, so they are joined once all exist.
@@ -402,14 +415,14 @@ void UiPackages::buildChildren(Package& pkg, const Json& def, Component& target,
             auto ctl = target.controller(text(*pages, "controller"));
             if (!ctl) continue;
             std::vector<int> shown;
-            for (auto& p : pages->value("show", Json::array()))
+            for (auto& p : member(*pages, "show"))
                 if (p.is_string()) shown.push_back(ctl->pageIndex(p));
             node->showOnPages(ctl, shown);
         }
         if (auto pos = spec->find("positions"); pos != spec->end() && pos->is_object()) {
             auto ctl = target.controller(text(*pos, "controller"));
             if (!ctl) continue;
-            for (auto& [page, at] : pos->value("at", Json::object()).items())
+            for (auto& [page, at] : member(*pos, "at", true).items())
                 node->placeOnPage(ctl, ctl->pageIndex(page), vec2Of(at));
             node->applyController(*ctl);
         }

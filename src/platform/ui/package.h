@@ -50,6 +50,8 @@ public:
     explicit UiPackages(std::filesystem::path contentFolder);
     ~UiPackages();
 
+    /// Where packages are loaded from (the built content folder).
+    void setContentFolder(std::filesystem::path folder);
     /// The content address of a package's description.
     static std::string packageAddress(const std::string& package);
     /// Loads the package from the content folder; false (and reported) when it is not there.
