@@ -339,6 +339,20 @@ void UiSystem::tick(float dt) {
             if (raw->advance(dt)) track(l);
 }
 
+Ref<Component> UiSystem::findScreen(const std::string& name) const {
+    if (screenFinder_) return screenFinder_(name);
+    for (auto* top : {root_.tryGet(), overlay_.tryGet()}) {
+        if (!top) continue;
+        for (auto& layer : top->children()) {
+            auto* l = dynamic_cast<Component*>(layer.tryGet());
+            if (l && l->name() == name) return Ref<Component>(l);
+            if (!l) continue;
+            if (auto screen = refCast<Component>(l->child(name))) return screen;
+        }
+    }
+    return {};
+}
+
 void UiSystem::requestExternal(Ref<Loader> loader, const std::string& url) {
     if (!external_) return;
     guarded("ui external loader", [&] { external_(loader, url); });

@@ -89,6 +89,12 @@ public:
     void setExternalLoader(ExternalLoader fn) { external_ = std::move(fn); }
     void requestExternal(Ref<Loader> loader, const std::string& url);
 
+    /// The open screen of that class name; by default a node of that name on a layer (a child of a child of
+    /// the root). The game's director installs its own finder.
+    using ScreenFinder = std::function<Ref<Component>(const std::string& name)>;
+    void setScreenFinder(ScreenFinder fn) { screenFinder_ = std::move(fn); }
+    Ref<Component> findScreen(const std::string& name) const;
+
     std::size_t nodeCount() const { return nodes_.size(); }
     /// Called by Node::dispose; the memory goes at the end of the frame.
     void retire(Node& node);
@@ -124,6 +130,7 @@ private:
     std::vector<Ref<List>> lists_;
     std::unique_ptr<UiPackages> packages_;
     ExternalLoader external_;
+    ScreenFinder screenFinder_;
     InputHandlerId inputHandler_ = 0;
     std::vector<PhaseHookId> hooks_;
 };
