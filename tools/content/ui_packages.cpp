@@ -159,7 +159,8 @@ private:
                 step_.report.error(markOf(shown, it->first), "unknown field \"" + key + "\"");
                 continue;
             }
-            for (auto p = it->second.begin(); p != it->second.end(); ++p) {
+            YAML::Node list = it->second;
+            for (auto p = list.begin(); p != list.end(); ++p) {
                 PictureSource pic;
                 pic.name = p->first.Scalar();
                 pic.mark = markOf(shown, p->first);
@@ -351,12 +352,13 @@ private:
         if (node.IsMap()) {
             for (auto it = node.begin(); it != node.end(); ++it) {
                 auto key = it->first.Scalar();
-                if (textKeys.count(key) && it->second.IsScalar())
-                    checkGlyphs(it->second, file);
-                else if (key == "items" && it->second.IsSequence())
-                    for (auto i : it->second) checkGlyphs(i, file);
+                YAML::Node value = it->second;
+                if (textKeys.count(key) && value.IsScalar())
+                    checkGlyphs(value, file);
+                else if (key == "items" && value.IsSequence())
+                    for (auto i : value) checkGlyphs(i, file);
                 else
-                    checkTexts(it->second, file);
+                    checkTexts(value, file);
             }
         } else if (node.IsSequence()) {
             for (auto c : node) checkTexts(c, file);

@@ -18,6 +18,13 @@ void ProgressBar::onConstructed() {
     update();
 }
 
+void ProgressBar::onSizeChanged(glm::vec2 old) {
+    Component::onSizeChanged(old);
+    // A bar that stretches with the component keeps its full length in step.
+    if (auto bar = child("bar"); bar && (bar->relations() & RelateWidth)) barFullWidth_ += width() - old.x;
+    update();
+}
+
 void ProgressBar::setValue(double v) {
     value_ = v;
     update();
