@@ -24,6 +24,7 @@
 #include "build_step.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_library.h"
+#include "platform/ui/transition.h"
 #include "yaml_source.h"
 
 namespace content {
@@ -63,8 +64,6 @@ const Fields kControllerFields = {"name", "pages", "selected"};
 const Fields kPictureFields = {"svg", "emoji", "size", "slice"};
 const Fields kSetFields = {"text", "prompt", "visible", "url", "picture", "color"};
 const Fields kProperties = {"position", "scale", "alpha", "rotation", "visible"};
-const Fields kEases = {"linear",    "quadIn", "quadOut", "quadInOut",  "cubicIn",  "cubicOut",
-                       "sineInOut", "backIn", "backOut", "elasticOut", "bounceOut"};
 
 /// Decodes UTF-8 into code points; a broken sequence gives U+FFFD.
 std::u32string codePoints(const std::string& s) {
@@ -234,7 +233,7 @@ private:
                 if (!s["property"] || !kProperties.count(s["property"].Scalar()))
                     step_.report.error(markOf(shown, s),
                                        "a step needs a property: position, scale, alpha, rotation or visible");
-                if (s["ease"] && !kEases.count(s["ease"].Scalar()))
+                if (s["ease"] && !platform::ui::Transition::easeByName(s["ease"].Scalar()))
                     step_.report.error(markOf(shown, s["ease"]), "unknown ease \"" + s["ease"].Scalar() + "\"");
             }
         }

@@ -356,7 +356,7 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
             step.duration = number(st, "duration", 0);
             if (st.contains("from")) step.from = valueOf(st["from"]);
             step.to = valueOf(st.value("to", Json()));
-            step.ease = easeByName(text(st, "ease", "quadOut")).value_or(Ease::QuadOut);
+            step.ease = Transition::easeByName(text(st, "ease", "quadOut")).value_or(tween::kDefaultEase);
             t->addStep(step);
         }
     }

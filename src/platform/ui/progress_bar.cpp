@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/tween/value_tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_field.h"
-#include "platform/ui/ui_tween.h"
 
 namespace platform::ui {
 
@@ -48,14 +48,8 @@ double ProgressBar::ratio() const {
 
 void ProgressBar::tweenValue(double to, float duration) {
     Ref<ProgressBar> self(this);
-    tweenValue_(self, to, duration);
-}
-
-void ProgressBar::tweenValue_(Ref<ProgressBar> self, double to, float duration) {
-    ui::tweenValue(self, static_cast<float>(self->value_), static_cast<float>(to), duration)
-        ->onUpdate([self](glm::vec2 v) {
-            if (self) self->setValue(v.x);
-        });
+    tween::to(
+        self, [self] { return self->value_; }, [self](double v) { self->setValue(v); }, to, duration);
 }
 
 void ProgressBar::update() {

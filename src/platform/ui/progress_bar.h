@@ -27,7 +27,6 @@ public:
 protected:
     virtual void update();
     void onSizeChanged(glm::vec2 old) override;
-    static void tweenValue_(Ref<ProgressBar> self, double to, float duration);
     double ratio() const;
     float barFullWidth_ = 0;
 

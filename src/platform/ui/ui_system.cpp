@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/renderer.h"
 #include "platform/ui/draw_context.h"
 #include "platform/ui/list.h"
 #include "platform/ui/package.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/transition.h"
+#include "platform/ui/ui_rendering.h"
 
 namespace platform::ui {
 namespace {
@@ -327,7 +329,12 @@ void UiSystem::track(Ref<List> list) {
 
 void UiSystem::tick(float dt) {
     updateScale();
-    tweens_.tick(dt);
+    // Whoever starts the renderer, the UI is what it draws over the scene.
+    if (!renderer_)
+        if (auto* r = engine_.findSystem<render::Renderer>()) {
+            connectToRenderer(*this, *r);
+            renderer_ = true;
+        }
     auto transitions = transitions_;
     for (auto& t : transitions)
         if (auto* raw = t.tryGet()) raw->advance(dt);

@@ -14,7 +14,6 @@
 #include "platform/core/engine.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/component.h"
-#include "platform/ui/ui_tween.h"
 
 namespace platform::ui {
 
@@ -75,9 +74,8 @@ public:
     void buildDrawList(render::DrawList& out) const;
     render::DrawList drawList() const;
 
-    /// Tweens, transitions and list inertia; runs in the frame's tween phase.
+    /// Transitions and list inertia; runs in the frame's tween phase.
     void tick(float dt);
-    UiTweens& tweens() { return tweens_; }
     void track(Ref<Transition> transition);
     void track(Ref<List> list);
 
@@ -125,12 +123,12 @@ private:
     float scale_ = 1;
     std::vector<TouchState> touches_;
     Ref<TextInput> focus_;
-    UiTweens tweens_;
     std::vector<Ref<Transition>> transitions_;
     std::vector<Ref<List>> lists_;
     std::unique_ptr<UiPackages> packages_;
     ExternalLoader external_;
     ScreenFinder screenFinder_;
+    bool renderer_ = false;
     InputHandlerId inputHandler_ = 0;
     std::vector<PhaseHookId> hooks_;
 };
