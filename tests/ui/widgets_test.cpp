@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
+#include "platform/ui/graph.h"
 #include "platform/ui/loader.h"
 #include "platform/ui/text_field.h"
 #include "ui_fixture.h"
@@ -66,4 +67,26 @@ TEST(UiButton, ADebouncedNodeAcceptsOneClickAnInterval) {
     f.seconds(0.3);
     f.tap({50, 50});
     EXPECT_EQ(accepted, 2);
+}
+
+TEST(UiGraph, ASlotFor3DContentIsDrawnInUiOrderAtItsPlace) {
+    UiFixture f;
+    auto under = f.add<Graph>({0, 0, 576, 1024});
+    under->setShape(Graph::Shape::Rect);
+    auto slot = f.add<Graph>({100, 200, 160, 160});
+    slot->setScale({0.5f, 0.5f});
+    int drawn = 0;
+    slot->setCustomDraw([&](const render::DrawCommand&) { ++drawn; });
+    auto over = f.add<Graph>({0, 0, 50, 50});
+    over->setShape(Graph::Shape::Rect);
+
+    render::DrawList list;
+    f.ui.buildDrawList(list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1].kind, render::DrawCommand::Kind::Custom) << "between the nodes under and over it";
+    EXPECT_EQ(list[1].origin, glm::vec2(100, 200));
+    EXPECT_FLOAT_EQ(list[1].transform[0][0], 0.5f);
+    list[1].custom(list[1]);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(f.ui.hitTest({110, 210}), Ref<Node>(slot)) << "the slot takes touches like a shape";
 }

@@ -1,5 +1,5 @@
 // The UI as a player sees it: `ui` lists the nodes, `tap` presses and releases through the real hit test,
-// `type` sends text to the focused input. `stats` gains ui_nodes and missing.
+// `type` sends text to the focused input. `stats` gains ui_nodes, tweens and missing.
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +9,7 @@
 #include "drive/drive_context.h"
 #include "platform/core/engine.h"
 #include "platform/core/missing.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/controller.h"
@@ -127,6 +128,11 @@ DRIVE_COMMAND("type", "text", "text into the focused input", type)
 StatsFieldRegistration uiNodes("ui_nodes", [](DriveContext& context) -> Json {
     auto* ui = context.engineEvenIfExited().findSystem<UiSystem>();
     return ui ? ui->nodeCount() : 0u;
+});
+// UI tweens are tweens of the engine's library, so its count is theirs too.
+StatsFieldRegistration tweens("tweens", [](DriveContext& context) -> Json {
+    auto* t = context.engineEvenIfExited().findSystem<platform::tween::TweenSystem>();
+    return t ? t->count() : 0u;
 });
 StatsFieldRegistration missing("missing", [](DriveContext&) -> Json { return platform::missingList(); });
 
