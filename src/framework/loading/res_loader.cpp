@@ -7,6 +7,7 @@
 #include "framework/loading/asset_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/missing.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ struct LoaderState {
     std::map<std::string, ResObject> OBJECT_CACHE;
     std::map<std::string, std::vector<std::function<void(std::shared_ptr<LoadedAsset>)>>> loadingRequestCallbackList;
     ResLoader::PackageInstaller installer;
-    std::vector<std::string> missing;
 };
 
 platform::RunLocal<LoaderState> state;
@@ -103,8 +103,7 @@ void ResLoader::onLoadPrefab(const std::string& bundleName, const std::string& c
     auto& s = *state;
     s.OBJECT_CACHE[cacheKey] = ResObject{bundleName, object, 0};
     if (!object) {
-        platform::logWarning("ResLoader: nothing found for {}", cacheKey);
-        s.missing.push_back(cacheKey);
+        platform::reportMissing("asset " + cacheKey);
     }
     auto waiting = s.loadingRequestCallbackList.find(cacheKey);
     if (waiting == s.loadingRequestCallbackList.end()) {
@@ -156,5 +155,3 @@ void ResLoader::loadPakPackageAsync(const std::string& packagePath, SuccessCallb
 }
 
 void ResLoader::preDownload(const std::string& path, EmptyCallback) { platform::logError("----preDownload {}", path); }
-
-std::vector<std::string> ResLoader::missing() { return state->missing; }

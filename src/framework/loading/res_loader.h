@@ -69,9 +69,6 @@ public:
     /// The folder's bundle when the manifest has one, else the bundle of the one file.
     static std::string getAssetBundleNameByKey(const std::string& path);
 
-    /// Objects that were asked for and not found, for the driver's "missing" list.
-    static std::vector<std::string> missing();
-
 private:
     static void load(const std::string& path, const std::string& assetName,
                      std::function<void(std::shared_ptr<LoadedAsset>)> callback);
