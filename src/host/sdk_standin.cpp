@@ -135,9 +135,11 @@ void SdkStandIn::answer(const std::string& cmd, const Json& data) {
     } else if (cmd == "/c/openShare") {
         reply("/c/shareResult", ok());
     } else if (cmd == "/c/openJump") {
-        reply("/c/openJumpResult", {{"code", 1}, {"jumpInfo", Json::array()}, {"type", textOf(data, "type")}, {"msg", ""}});
+        reply("/c/openJumpResult",
+              {{"code", 1}, {"jumpInfo", Json::array()}, {"type", textOf(data, "type")}, {"msg", ""}});
     } else if (cmd == "/c/openPay") {
-        reply("/c/payResult", {{"code", 0}, {"msg", "暂不支持支付"}, {"userData", userData}, {"payId", textOf(data, "payId")}});
+        reply("/c/payResult",
+              {{"code", 0}, {"msg", "暂不支持支付"}, {"userData", userData}, {"payId", textOf(data, "payId")}});
     } else if (cmd == "/c/setHeadlineIMRankData") {
         reply("/c/setHeadlineIMRankDataResult", ok());
     } else if (cmd == "/c/getHeadlineIMRankData") {
@@ -189,7 +191,8 @@ private:
 };
 
 std::unique_ptr<SdkLink> makeStandIn(platform::Engine& engine, const SdkLinkSettings& settings) {
-    auto standIn = std::make_shared<SdkStandIn>(SdkStandIn::loadSettings(settings.contentFolder, settings.channelPatch));
+    auto standIn =
+        std::make_shared<SdkStandIn>(SdkStandIn::loadSettings(settings.contentFolder, settings.channelPatch));
     standIn->attach(engine);
     return std::make_unique<StandInLink>(std::move(standIn));
 }

@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 int lineOf(const std::string& text, std::size_t byte) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size())), '\n'));
+    return 1 + static_cast<int>(std::count(
+                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size())), '\n'));
 }
 
 void buildChannel(StepContext& step) {
