@@ -9,3 +9,5 @@ platform::RunLocal<platform::Ref<mItem>> instance;
 void mItem::awake() { *instance = platform::Ref<mItem>(this); }
 
 platform::Ref<mItem> mItem::Inst() { return *instance; }
+
+void mItem::addItem(const std::string& /*itemId*/, int32_t /*count*/, int /*reason*/) {}
