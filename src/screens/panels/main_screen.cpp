@@ -1,0 +1,6 @@
+#include "screens/panels/main_screen.h"
+
+PanelGame::PanelGame() {
+    panelStyle = PANEL_STYLE::FULL;
+    bShowMask = false;
+}
