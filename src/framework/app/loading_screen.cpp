@@ -9,6 +9,7 @@
 #include "framework/data/db.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/director.h"
+#include "framework/ui/screen_catalogue.h"
 #include "platform/ui/transition.h"
 #include "stage/game_state.h"
 
@@ -129,3 +130,8 @@ void PanelLoading::showFailure(const std::string& message) {
 }
 
 void PanelLoading::Dispose() { PanelBase::Dispose(); }
+
+namespace {
+const ScreenCatalogue::Registration sample{
+    "PanelLoading", [] { Director::openPanel<PanelLoading>(std::any(Director::sceneOpenId())); }};
+}  // namespace

@@ -4,6 +4,7 @@
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/ui/director.h"
+#include "framework/ui/screen_catalogue.h"
 #include "screens/panels/main_screen.h"
 
 PanelSplash::PanelSplash() { panelStyle = PANEL_STYLE::FULL; }
@@ -33,3 +34,7 @@ void PanelSplash::on_click_buttonShare() {
 void PanelSplash::on_click_buttonRewardJump() { ExportViewTool::logClick("buttonRewardJump"); }
 
 void PanelSplash::on_click_buttonSetting() { ExportViewTool::logClick("buttonSetting"); }
+
+namespace {
+const ScreenCatalogue::Registration sample{"PanelSplash", [] { Director::openPanel<PanelSplash>(); }};
+}  // namespace
