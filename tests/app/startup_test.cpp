@@ -4,9 +4,12 @@
 
 #include "framework/app/loading_screen.h"
 #include "framework/app/main_root.h"
+#include "framework/app/splash_scene.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/loading/task_manager.h"
 #include "framework/ui/director.h"
+#include "host/game_host.h"
 #include "platform/scene/scene.h"
 #include "screens/panels/main_screen.h"
 #include "stage/game_state.h"
@@ -92,4 +95,35 @@ TEST(StartUp, ASecondRootComponentOnlySwitchesTheLogOff) {
     game.step(2);
     EXPECT_EQ(Main::Inst(), first);
     EXPECT_FALSE(other->persistent());
+}
+
+TEST(StartUp, StopsWithAClearMessageWhenTheConfigTablesCannotBeRead) {
+    auto folder = std::filesystem::temp_directory_path() / "eatery_startup_tables_test";
+    std::filesystem::remove_all(folder);
+    host::GameOptions options;
+    options.dataFolder = folder;
+    options.contentFolder = EATERY_CONTENT_DIR;
+    options.tablesPatch = "{ not a patch";
+    host::GameHost game(options);
+    game.start();
+    for (int i = 0; i < 600; ++i) game.step();
+    auto loading = Director::findPanel<PanelLoading>();
+    ASSERT_TRUE(built(loading));
+    EXPECT_TRUE(loading->labelClickTip->visible());
+    EXPECT_EQ(loading->labelClickTip->text(), SceneSplash::kTablesFailed);
+    EXPECT_FALSE(Director::findPanel<PanelGame>());
+    EXPECT_NEAR(Director::currentTask()->progress(), 11.0f / 15, 1e-5);  // held at the tables step
+    auto faults = game.stop();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("config tables could not be read"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StartUp, WaitsForAnUprightScreen) {
+    Game game{Screen{1024, 576}};
+    game.run(3s);
+    EXPECT_FALSE(Director::findPanel<PanelLoading>());
+    game.engine().setScreen({576, 1024});
+    game.run(3s);
+    EXPECT_TRUE(Director::findPanel<PanelGame>() || Director::findPanel<PanelLoading>());
 }
