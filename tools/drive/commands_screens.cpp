@@ -54,7 +54,12 @@ void events(DriveContext& context, const Args&, Json& reply) {
         sent.push_back({{"id", message.id}, {"payload", message.payload}});
     reply["sent"] = std::move(sent);
     auto task = Director::currentTask();
-    reply["task"] = task ? Json{{"name", task->name()}, {"progress", task->progress()}} : Json(nullptr);
+    reply["task"] = task ? Json{{"name", task->name()},
+                                {"progress", task->progress()},
+                                {"step", task->currentStep()},
+                                {"steps", task->stepCount()},
+                                {"done", task->isLoaded}}
+                         : Json(nullptr);
 }
 
 DRIVE_COMMAND("screens", "", "the built screens, bottom first: [{name, layer, visible}]", screens)
