@@ -13,6 +13,7 @@
 #include "framework/data/db.h"
 #include "framework/data/file_record.h"
 #include "framework/loading/res_loader.h"
+#include "framework/ui/director.h"
 #include "platform/core/engine.h"
 #include "stage/items/item_store.h"
 #include "stage/notices/mgr_alert.h"
@@ -22,6 +23,7 @@ using namespace SdkStruct;
 namespace {
 
 constexpr double kShortestSharedVideoSeconds = 5;
+constexpr const char* kPayWaitRouter = "WAIT_PAY_GOODS_RESULT";
 constexpr const char* kMainPackage = "Assets/Game/pane/main/main";
 
 struct SdkState {
@@ -429,6 +431,7 @@ void mgrSdk::onUseCDKResult(const platform::Json& tree) {
 // ---- Payments ----
 
 void mgrSdk::openPay(const std::string& payId, const std::string& userData) {
+    Director::showWait(kPayWaitRouter);
     C_openPay data;
     data.payId = payId;
     data.userData = userData;
@@ -442,6 +445,7 @@ void mgrSdk::onPayGoodsResult(const R_openPay& data) {
         if (!text(data.msg).empty()) mgrAlert::alertText(text(data.msg));
         platform::logInfo("购买失败！！");
     }
+    Director::hideWait(kPayWaitRouter);
 }
 
 void mgrSdk::onBeforePayResult(const R_PrePayResult& data) {

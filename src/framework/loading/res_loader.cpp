@@ -1,5 +1,7 @@
 #include "framework/loading/res_loader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
+#include "platform/ui/package.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 
@@ -20,7 +24,6 @@ struct ResObject {
 struct LoaderState {
     std::map<std::string, ResObject> OBJECT_CACHE;
     std::map<std::string, std::vector<std::function<void(std::shared_ptr<LoadedAsset>)>>> loadingRequestCallbackList;
-    ResLoader::PackageInstaller installer;
 };
 
 platform::RunLocal<LoaderState> state;
@@ -135,22 +138,20 @@ void ResLoader::preLoadSceneAsync(const std::string& path, EmptyCallback done) {
     loadSceneAsync(path, false, std::move(done));
 }
 
-void ResLoader::setPackageInstaller(PackageInstaller installer) { state->installer = std::move(installer); }
-
 void ResLoader::loadPakPackageAsync(const std::string& packagePath, SuccessCallback done) {
-    loadRes<TextAsset>(packagePath + "_pak.bytes", [packagePath, done](std::shared_ptr<TextAsset> description) {
-        if (!description) {
-            platform::logError("ResLoader: UI package {} has no description", packagePath);
-            if (done) done(false);
-            return;
+    std::string package = getAssetNameByKey(packagePath);
+    loadRes<TextAsset>(packagePath, [package, packagePath, done](std::shared_ptr<TextAsset> description) {
+        auto& packages = platform::ui::UiSystem::current().packages();
+        bool ok = packages.isLoaded(package);
+        if (!ok && description) {
+            auto json = platform::Json::parse(description->text, nullptr, false);
+            if (json.is_object()) {
+                packages.add(json);
+                ok = true;
+            }
         }
-        auto& installer = state->installer;
-        if (!installer) {
-            platform::logError("ResLoader: no UI toolkit to take package {}", packagePath);
-            if (done) done(false);
-            return;
-        }
-        installer(packagePath, *description, done);
+        if (!ok) platform::logError("ResLoader: UI package {} cannot be loaded", packagePath);
+        if (done) done(ok);
     });
 }
 

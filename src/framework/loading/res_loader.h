@@ -47,12 +47,9 @@ public:
     static void loadSceneAsync(const std::string& path, bool allowActivation, EmptyCallback done);
     static void preLoadSceneAsync(const std::string& path, EmptyCallback done);
 
-    /// Loads a UI package from its description (path + "_pak.bytes") and hands it to the UI toolkit.
+    /// Loads a UI package ("Assets/Game/pane/main/main") and hands it to the UI toolkit; true when the
+    /// toolkit has it.
     static void loadPakPackageAsync(const std::string& packagePath, SuccessCallback done);
-    /// Hands a loaded package description to the UI toolkit; the toolkit's side installs it.
-    using PackageInstaller =
-        std::function<void(const std::string& packagePath, const TextAsset& description, SuccessCallback done)>;
-    static void setPackageInstaller(PackageInstaller installer);
 
     /// Fetching ahead of need is not offered: logs and never calls back.
     static void preDownload(const std::string& path, EmptyCallback done);
