@@ -2,6 +2,8 @@
 
 #include "channel/mgr_sdk.h"
 #include "framework/data/db.h"
+#include "framework/ui/director.h"
+#include "framework/ui/screen_catalogue.h"
 
 PanelAgeTip::PanelAgeTip() {
     panelLayer = PANEL_LAYER::UI_TOP;
@@ -27,3 +29,7 @@ void PanelAgeTip::on_click_buttonClose() {
     ExportViewTool::logClick("buttonClose");
     close(false);
 }
+
+namespace {
+const ScreenCatalogue::Registration sample{"PanelAgeTip", [] { Director::openPanel<PanelAgeTip>(); }};
+}  // namespace

@@ -11,6 +11,7 @@
 #include "framework/ui/director.h"
 #include "platform/ui/transition.h"
 #include "stage/game_state.h"
+#include "framework/ui/screen_catalogue.h"
 
 using platform::Ref;
 namespace ui = platform::ui;
@@ -129,3 +130,7 @@ void PanelLoading::showFailure(const std::string& message) {
 }
 
 void PanelLoading::Dispose() { PanelBase::Dispose(); }
+
+namespace {
+const ScreenCatalogue::Registration sample{"PanelLoading", [] { Director::openPanel<PanelLoading>(std::any(Director::sceneOpenId())); }};
+}  // namespace

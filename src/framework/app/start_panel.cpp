@@ -5,6 +5,7 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/ui/director.h"
 #include "screens/panels/main_screen.h"
+#include "framework/ui/screen_catalogue.h"
 
 PanelSplash::PanelSplash() { panelStyle = PANEL_STYLE::FULL; }
 
@@ -33,3 +34,7 @@ void PanelSplash::on_click_buttonShare() {
 void PanelSplash::on_click_buttonRewardJump() { ExportViewTool::logClick("buttonRewardJump"); }
 
 void PanelSplash::on_click_buttonSetting() { ExportViewTool::logClick("buttonSetting"); }
+
+namespace {
+const ScreenCatalogue::Registration sample{"PanelSplash", [] { Director::openPanel<PanelSplash>(); }};
+}  // namespace
