@@ -1,4 +1,6 @@
 #include "framework/ui/panel_wait.h"
+#include "framework/ui/director.h"
+#include "framework/ui/screen_catalogue.h"
 
 PanelWait::PanelWait() {
     panelLayer = PANEL_LAYER::TOP;
@@ -9,3 +11,7 @@ void PanelWait::getExportNodeNames() {
     graphLoading = bindNode<platform::ui::Graph>("CC_graphLoading");
     imageLoading = bindNode<platform::ui::Image>("CC_imageLoading");
 }
+
+namespace {
+const ScreenCatalogue::Registration sample{"PanelWait", [] { Director::openPanel<PanelWait>(); }};
+}  // namespace
