@@ -1,4 +1,4 @@
-// The probes of the game's data: the config tables in force and the save record as it is in memory.
+// What the tools may read of the game's data: the config tables in force and the save record in memory.
 
 #include <nlohmann/json.hpp>
 
@@ -9,22 +9,24 @@
 namespace host {
 namespace {
 
-std::optional<platform::Json> tables(platform::Engine&) {
-    auto* loaded = db::_allDbs();
-    if (!loaded) return std::nullopt;
+std::optional<platform::Json> tablesProbe(platform::Engine&) {
+    auto* tables = db::_allDbs();
+    if (!tables) return std::nullopt;
     platform::Json out = platform::Json::object();
-    platform::record::write(db_d::AllDbType::recordInfo(), loaded, out);
+    platform::record::write(db_d::AllDbType::recordInfo(), tables, out);
     return out;
 }
 
-std::optional<platform::Json> record(platform::Engine&) {
+std::optional<platform::Json> recordProbe(platform::Engine&) {
+    const auto& record = FileRecord::record();
+    if (record.empty()) return std::nullopt;
     platform::Json out = platform::Json::object();
-    for (auto& [key, value] : FileRecord::record()) out[key] = value;
+    for (auto& [key, value] : record) out[key] = value;
     return out;
 }
 
-ProbeRegistration tablesProbe{"tables", tables};
-ProbeRegistration recordProbe{"record", record};
+const ProbeRegistration tables{"tables", tablesProbe};
+const ProbeRegistration record{"record", recordProbe};
 
 }  // namespace
 }  // namespace host

@@ -1,0 +1,16 @@
+#pragma once
+// mItem: the item store: amounts by item id, change messages, saving.
+// Its rules are not built yet: the component only makes itself reachable.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/scene/game_object.h"
+
+class mItem : public platform::Component {
+public:
+    void awake() override;
+    static platform::Ref<mItem> Inst();
+    /// Adds count of the item for the given reason (an item-change reason).
+    static void addItem(const std::string& itemId, int32_t count, int reason);
+};
