@@ -51,7 +51,7 @@ void GameHost::start() {
     try {
         if (factory)
             sdk_ = factory(*engine_, SdkLinkSettings{options_.contentFolder, options_.channelPatch, options_.graphics});
-        startGame(*engine_);
+        if (options_.withGame) startGame(*engine_);
     } catch (const std::exception& e) {
         engine_.reset();
         sdk_.reset();

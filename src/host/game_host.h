@@ -38,6 +38,7 @@ struct GameOptions {
     std::string tablesPatch;   // JSON merge patch over the shipped config tables
     std::string channelPatch;  // JSON merge patch over the stand-in's settings
     Bridge bridge = Bridge::Android;
+    bool withGame = true;  // false hosts the engine and the phone side alone (tests of the tools themselves)
 };
 
 /// The game could not be started; the text says why, naming the file or setting at fault.

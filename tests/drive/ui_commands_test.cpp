@@ -29,6 +29,7 @@ struct DrivenUi {
         options.dataFolder = data;
         options.contentFolder = EATERY_CONTENT_DIR;
         options.startTime = "2026-01-05T09:00:00";
+        options.withGame = false;  // only the nodes laid out here
         return options;
     }()};
     int clicks = 0;
