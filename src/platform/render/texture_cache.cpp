@@ -1,0 +1,231 @@
+#include "platform/render/texture_cache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/missing.h"
+#include "platform/render/gpu.h"
+
+namespace platform::render {
+namespace {
+
+// Transparent gap between pictures; the pixels next to each edge repeat into it so that filtering at a
+// picture's edge never picks up its neighbour.
+constexpr int kPadding = 2;
+constexpr int kLargestPacked = 1024;
+
+struct SurfacePixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+SurfacePixels takeSurface(SDL_Surface* surface) {
+    SurfacePixels out;
+    if (!surface) return out;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return out;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(size_t(out.width) * out.height * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < out.height; ++y)
+        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(out.width) * 4,
+                    out.rgba.begin() + size_t(y) * out.width * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+bool readFile(const std::string& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+}  // namespace
+
+struct TextureCache::Page {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // premultiplied
+    int cursorX = 0, cursorY = 0, shelfHeight = 0;
+    bool dirty = true;
+    std::unique_ptr<GpuTexture> gpu;
+
+    bool fits(int w, int h) const {
+        if (cursorX + w <= width && cursorY + h <= height) return true;
+        return cursorY + shelfHeight + h <= height && w <= width;
+    }
+};
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+bool TextureCache::loadPng(const std::string& name, const std::string& file, float scale) {
+    std::string bytes;
+    if (!readFile(file, bytes)) {
+        reportMissing("picture " + file);
+        return false;
+    }
+    return loadImageData(name, bytes, scale);
+}
+
+bool TextureCache::loadSvg(const std::string& name, const std::string& file, float scale) {
+    std::string text;
+    if (!readFile(file, text)) {
+        reportMissing("picture " + file);
+        return false;
+    }
+    return loadSvgData(name, text, scale);
+}
+
+bool TextureCache::loadImageData(const std::string& name, std::string_view bytes, float scale) {
+    SurfacePixels p = takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+    if (p.width == 0) {
+        reportMissing("picture " + name);
+        return false;
+    }
+    return addPixels(name, p.width, p.height, p.rgba.data(), scale);
+}
+
+bool TextureCache::loadSvgData(const std::string& name, std::string_view svg, float scale) {
+    // The first pass learns the drawing's own size, the second rasterises it at the asked scale.
+    SurfacePixels natural = takeSurface(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), 0, 0));
+    if (natural.width == 0) {
+        reportMissing("picture " + name);
+        return false;
+    }
+    int w = std::max(1, int(std::lround(natural.width * scale)));
+    int h = std::max(1, int(std::lround(natural.height * scale)));
+    SurfacePixels sized = takeSurface(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), w, h));
+    if (sized.width == 0) {
+        reportMissing("picture " + name);
+        return false;
+    }
+    return addPixels(name, sized.width, sized.height, sized.rgba.data(),
+                     float(sized.width) / float(std::max(natural.width, 1)));
+}
+
+bool TextureCache::addPixels(const std::string& name, int width, int height, const uint8_t* rgba, float scale) {
+    if (width <= 0 || height <= 0 || !rgba) {
+        reportMissing("picture " + name);
+        return false;
+    }
+    return place(name, width, height, rgba, scale > 0 ? scale : 1);
+}
+
+bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* rgba, float scale) {
+    const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
+    Page* page = nullptr;
+    int pageIndex = -1;
+    if (w > kLargestPacked || h > kLargestPacked) {
+        auto own = std::make_unique<Page>();
+        own->width = pw;
+        own->height = ph;
+        own->rgba.assign(size_t(pw) * ph * 4, 0);
+        pages_.push_back(std::move(own));
+    } else {
+        for (size_t i = 0; i < pages_.size(); ++i)
+            if (pages_[i]->width == kPageSize && pages_[i]->fits(pw, ph)) {
+                pageIndex = int(i);
+                break;
+            }
+        if (pageIndex < 0) {
+            auto fresh = std::make_unique<Page>();
+            fresh->width = fresh->height = kPageSize;
+            fresh->rgba.assign(size_t(kPageSize) * kPageSize * 4, 0);
+            pages_.push_back(std::move(fresh));
+        }
+    }
+    if (pageIndex < 0) pageIndex = int(pages_.size()) - 1;
+    page = pages_[size_t(pageIndex)].get();
+
+    if (page->cursorX + pw > page->width) {
+        page->cursorX = 0;
+        page->cursorY += page->shelfHeight;
+        page->shelfHeight = 0;
+    }
+    const int x0 = page->cursorX + kPadding, y0 = page->cursorY + kPadding;
+    page->cursorX += pw;
+    page->shelfHeight = std::max(page->shelfHeight, ph);
+
+    // Copy premultiplied, repeating the edge pixels into the padding.
+    for (int y = -kPadding; y < h + kPadding; ++y) {
+        int sy = std::clamp(y, 0, h - 1);
+        for (int x = -kPadding; x < w + kPadding; ++x) {
+            int sx = std::clamp(x, 0, w - 1);
+            const uint8_t* s = rgba + (size_t(sy) * w + sx) * 4;
+            uint8_t* d = page->rgba.data() + (size_t(y0 + y) * page->width + (x0 + x)) * 4;
+            unsigned a = s[3];
+            d[0] = uint8_t((s[0] * a + 127) / 255);
+            d[1] = uint8_t((s[1] * a + 127) / 255);
+            d[2] = uint8_t((s[2] * a + 127) / 255);
+            d[3] = uint8_t(a);
+        }
+    }
+    page->dirty = true;
+
+    Picture pic;
+    pic.page = pageIndex;
+    pic.pixels = {x0, y0, w, h};
+    pic.uv = {float(x0) / page->width, float(y0) / page->height, float(x0 + w) / page->width,
+              float(y0 + h) / page->height};
+    pic.scale = scale;
+    pictures_[name] = pic;
+    return true;
+}
+
+bool TextureCache::addRegion(const std::string& name, const std::string& picture, glm::ivec4 rect) {
+    auto it = pictures_.find(picture);
+    if (it == pictures_.end()) {
+        reportMissing("picture " + picture);
+        return false;
+    }
+    const Picture& parent = it->second;
+    if (rect.x < 0 || rect.y < 0 || rect.z <= 0 || rect.w <= 0 || rect.x + rect.z > parent.pixels.z ||
+        rect.y + rect.w > parent.pixels.w) {
+        reportMissing("picture region " + name + " outside " + picture);
+        return false;
+    }
+    const Page& page = *pages_[size_t(parent.page)];
+    Picture pic = parent;
+    pic.pixels = {parent.pixels.x + rect.x, parent.pixels.y + rect.y, rect.z, rect.w};
+    pic.uv = {float(pic.pixels.x) / page.width, float(pic.pixels.y) / page.height,
+              float(pic.pixels.x + rect.z) / page.width, float(pic.pixels.y + rect.w) / page.height};
+    pictures_[name] = pic;
+    return true;
+}
+
+const Picture* TextureCache::find(const std::string& name) const {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return &it->second;
+    reportMissing("picture " + name);
+    return nullptr;
+}
+
+const GpuTexture& TextureCache::pageTexture(int index) {
+    Page& page = *pages_.at(size_t(index));
+    if (!page.gpu) {
+        page.gpu = std::make_unique<GpuTexture>();
+        page.dirty = true;
+    }
+    if (page.dirty) {
+        page.gpu->create(page.width, page.height, page.rgba.data());
+        page.dirty = false;
+    }
+    return *page.gpu;
+}
+
+void TextureCache::releaseGpu() {
+    for (auto& p : pages_) p->gpu.reset();
+}
+
+}  // namespace platform::render

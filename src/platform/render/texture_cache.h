@@ -1,0 +1,70 @@
+#pragma once
+// Pictures by name, packed into shared atlas pages so that a screen draws in few batches. Pictures can be
+// loaded before any window exists (the driver builds screens without drawing); pages go to the GPU on the
+// first draw that needs them.
+//
+// A picture remembers its scale: an SVG rasterised at twice its design size has scale 2, so it keeps its
+// design size and stays sharp on a screen twice as dense.
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::render {
+
+class GpuTexture;
+
+struct Picture {
+    int page = -1;
+    glm::vec4 uv{0};       // u0, v0, u1, v1 in the page
+    glm::ivec4 pixels{0};  // x, y, width, height in the page
+    float scale = 1;       // picture pixels per design pixel
+    glm::vec2 designSize() const { return glm::vec2(pixels.z, pixels.w) / scale; }
+};
+
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// Loads a PNG (or JPEG) file under a name. False, and reported missing once, when it cannot be read.
+    bool loadPng(const std::string& name, const std::string& file, float scale = 1);
+    /// Rasterises an SVG file at `scale` times its own size.
+    bool loadSvg(const std::string& name, const std::string& file, float scale = 2);
+    /// The same from bytes already in memory (a bundle's entry); `what` names it in reports.
+    bool loadImageData(const std::string& name, std::string_view bytes, float scale = 1);
+    bool loadSvgData(const std::string& name, std::string_view svgText, float scale = 2);
+    /// Adds a picture from RGBA pixels (straight alpha).
+    bool addPixels(const std::string& name, int width, int height, const uint8_t* rgba, float scale = 1);
+    /// Names a rectangle (x, y, width, height in the picture's pixels) of a picture already loaded: a
+    /// frame of a sprite sheet, an icon in a sheet.
+    bool addRegion(const std::string& name, const std::string& picture, glm::ivec4 rect);
+
+    bool has(const std::string& name) const { return pictures_.count(name) > 0; }
+    /// The picture, or null (reported missing once) when nothing of that name was loaded.
+    const Picture* find(const std::string& name) const;
+    std::size_t pictureCount() const { return pictures_.size(); }
+
+    /// The GPU texture of a page, uploaded if it changed; needs a current GL context.
+    const GpuTexture& pageTexture(int page);
+    /// Drops every GPU texture (the context is going); the pictures stay and upload again when needed.
+    void releaseGpu();
+
+    static constexpr int kPageSize = 2048;
+
+private:
+    struct Page;
+    bool place(const std::string& name, int width, int height, const uint8_t* rgba, float scale);
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::map<std::string, Picture> pictures_;
+};
+
+}  // namespace platform::render
