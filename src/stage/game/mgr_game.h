@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/event_listener.h"
 #include "platform/core/ordered_map.h"
 #include "platform/core/record.h"
 #include "platform/scene/game_object.h"
@@ -55,7 +56,7 @@ struct TimerDataStruct {
     platform::Ref<platform::GameObject> caller;
 };
 
-class mgrGame : public platform::Component {
+class mgrGame : public platform::Component, public IEventListener {
 public:
     /// The saved record, under the save key "mgrGame"; members in this order.
     struct SaveInfo {
@@ -114,6 +115,8 @@ public:
     static inline const std::string pathPrefabProgressObject = "Assets/Game/res/prefab/ProgressObject.prefab";
 
     void start() override;
+    /// The manager never stops listening.
+    bool isListenerValid() override { return true; }
 
     // The record.
     static SaveInfo& currSaveInfo();

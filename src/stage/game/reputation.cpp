@@ -8,9 +8,6 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/tools.h"
 #include "framework/data/db.h"
-#include "framework/ui/director.h"
-#include "screens/panels/panel_ad_drive.h"
-#include "screens/panels/panel_common_tip_dialog.h"
 #include "stage/game/mgr_game.h"
 #include "stage/game/mgr_game_state.h"
 #include "stage/items/item_ids.h"
@@ -18,6 +15,10 @@
 #include "stage/notices/mgr_alert.h"
 
 namespace {
+// The tip dialog and the ride offer are screens of their own; until they exist the request is logged.
+void openGotSomethingTip(int type) { platform::logInfo("got-something tip of type {} asked for", type); }
+void openAdDriveOffer(const std::string& driveId) { platform::logInfo("ride offer {} asked for", driveId); }
+
 mItem* items() { return mItem::Inst().tryGet(); }
 int amount(const std::string& id, bool refresh = true) { return items() ? items()->getItemAmount(id, !refresh) : 0; }
 }  // namespace
@@ -99,9 +100,7 @@ bool mgrGame::tryUpgradeAbilityLevel(int id, bool bIgnoreCost) {
     auto& show = db::rcf_db().b_auto_show_got_something_ui;
     if (canAutoShowGotSomethingUiTime(1) && show.size() > 1 && show[1] == 1) {
         markAutoShowGotSomethingUiTime(1);
-        CommonTipDialogContext ctx;
-        ctx.type = 1;
-        Director::openPanelWait<PanelCommonTipDialog>(ctx);
+        openGotSomethingTip(1);
     }
     return true;
 }
@@ -244,15 +243,5 @@ void mgrGame::tryPopFirstReceiveCustomerEatMoney() {
         mgrAdv::dispatchAdv("ad_get_drive", driveId);
         return;
     }
-    auto* row = db::get_drive_template_db(driveId);
-    AdDriveContext ctx;
-    ctx.adName = "ad_get_drive";
-    if (row) {
-        ctx.uiName = row->uiName;
-        ctx.uiIcon = row->uiIcon;
-        ctx.uiDesc = row->uiDesc;
-        ctx.uiTime = row->uiTime;
-    }
-    ctx.callback = [driveId] { mgrAdv::dispatchAdv("ad_get_drive", driveId); };
-    Director::openPanel<PanelAdDrive>(ctx);
+    openAdDriveOffer(driveId);
 }

@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+class mgrSound {
+public:
+    static void playSoundById(const std::string& id);
+};
