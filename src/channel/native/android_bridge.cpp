@@ -3,9 +3,7 @@
 #include "channel/native/qz_android_bridge.h"
 #include "platform/core/engine.h"
 
-std::filesystem::path AndroidBridge::record_path() {
-    return platform::Engine::current().host().dataFolder / ".rd";
-}
+std::filesystem::path AndroidBridge::record_path() { return platform::Engine::current().host().dataFolder / ".rd"; }
 
 std::filesystem::path AndroidBridge::getCacheGameFile(const std::string& key) {
     if (!GameFiles::isPlainName(key)) return {};

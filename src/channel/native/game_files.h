@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-
-
 enum class FileReadStatus {
     Ok,          // the whole text was read
     Missing,     // there is no such file
@@ -49,5 +47,3 @@ private:
 
     std::filesystem::path folder_;
 };
-
-

@@ -30,26 +30,26 @@ RemoteSwitches& db::rcf_db() { return state->switches; }
 
 GameConstants& db::game_cnf() { return state->constants; }
 
-#define DB_ONE_LEVEL(t)                                                                                   \
-    const db_d::t##_map& db::get_##t##_map() { return tables().t; }                                     \
+#define DB_ONE_LEVEL(t)                                             \
+    const db_d::t##_map& db::get_##t##_map() { return tables().t; } \
     const db_d::t* db::get_##t(const std::string& key) { return tables().t.get(key); }
 
-#define DB_TWO_LEVEL(t)                                                                                   \
-    const db_d::t##_map& db::get_##t##_map() { return tables().t; }                                     \
-    const db_d::t* db::get_##t(const std::string& id, const std::string& second) {                       \
-        auto* levels = tables().t.get(id);                                                                \
-        return levels ? levels->get(second) : nullptr;                                                    \
+#define DB_TWO_LEVEL(t)                                                            \
+    const db_d::t##_map& db::get_##t##_map() { return tables().t; }                \
+    const db_d::t* db::get_##t(const std::string& id, const std::string& second) { \
+        auto* levels = tables().t.get(id);                                         \
+        return levels ? levels->get(second) : nullptr;                             \
     }
 
-#define DB_LIST(t)                                                                                        \
-    const db_d::t##_arr& db::get_##t##_arr() { return tables().t; }                                     \
+#define DB_LIST(t)                                                  \
+    const db_d::t##_arr& db::get_##t##_arr() { return tables().t; } \
     const db_d::t* db::get_##t(int64_t index) { return tables().t.get(index); }
 
-#define DB_PANEL_LIST(t)                                                                                  \
-    const db_d::t##_map& db::get_##t##_map() { return tables().t; }                                     \
-    const db_d::t* db::get_##t(const std::string& panelName, int64_t index) {                            \
-        auto* list = tables().t.get(panelName);                                                           \
-        return list ? list->get(index) : nullptr;                                                         \
+#define DB_PANEL_LIST(t)                                                      \
+    const db_d::t##_map& db::get_##t##_map() { return tables().t; }           \
+    const db_d::t* db::get_##t(const std::string& panelName, int64_t index) { \
+        auto* list = tables().t.get(panelName);                               \
+        return list ? list->get(index) : nullptr;                             \
     }
 
 DB_ONE_LEVEL(adv_banner_int_db)

@@ -29,7 +29,8 @@ public:
     static const db_d::auto_increase_db_map& get_auto_increase_db_map();
     static const db_d::auto_increase_db* get_auto_increase_db(const std::string& key);
     static const db_d::back_assistant_ablity_level_db_map& get_back_assistant_ablity_level_db_map();
-    static const db_d::back_assistant_ablity_level_db* get_back_assistant_ablity_level_db(const std::string& id, const std::string& level);
+    static const db_d::back_assistant_ablity_level_db* get_back_assistant_ablity_level_db(const std::string& id,
+                                                                                          const std::string& level);
     static const db_d::bbq_event_db_map& get_bbq_event_db_map();
     static const db_d::bbq_event_db* get_bbq_event_db(const std::string& key);
     static const db_d::bbq_reputation_achieve_db_map& get_bbq_reputation_achieve_db_map();
@@ -43,17 +44,26 @@ public:
     static const db_d::building_type_cs_config_map& get_building_type_cs_config_map();
     static const db_d::building_type_cs_config* get_building_type_cs_config(const std::string& key);
     static const db_d::building_type_cs_natural_customer_config_map& get_building_type_cs_natural_customer_config_map();
-    static const db_d::building_type_cs_natural_customer_config* get_building_type_cs_natural_customer_config(const std::string& key);
-    static const db_d::building_type_eat_natural_customer_config_map& get_building_type_eat_natural_customer_config_map();
-    static const db_d::building_type_eat_natural_customer_config* get_building_type_eat_natural_customer_config(const std::string& key);
-    static const db_d::building_type_fish_natural_customer_config_map& get_building_type_fish_natural_customer_config_map();
-    static const db_d::building_type_fish_natural_customer_config* get_building_type_fish_natural_customer_config(const std::string& key);
+    static const db_d::building_type_cs_natural_customer_config* get_building_type_cs_natural_customer_config(
+        const std::string& key);
+    static const db_d::building_type_eat_natural_customer_config_map&
+    get_building_type_eat_natural_customer_config_map();
+    static const db_d::building_type_eat_natural_customer_config* get_building_type_eat_natural_customer_config(
+        const std::string& key);
+    static const db_d::building_type_fish_natural_customer_config_map&
+    get_building_type_fish_natural_customer_config_map();
+    static const db_d::building_type_fish_natural_customer_config* get_building_type_fish_natural_customer_config(
+        const std::string& key);
     static const db_d::building_type_majiang_config_map& get_building_type_majiang_config_map();
     static const db_d::building_type_majiang_config* get_building_type_majiang_config(const std::string& key);
-    static const db_d::building_type_majiang_natural_customer_config_map& get_building_type_majiang_natural_customer_config_map();
-    static const db_d::building_type_majiang_natural_customer_config* get_building_type_majiang_natural_customer_config(const std::string& key);
-    static const db_d::building_type_shop_local_natural_customer_config_map& get_building_type_shop_local_natural_customer_config_map();
-    static const db_d::building_type_shop_local_natural_customer_config* get_building_type_shop_local_natural_customer_config(const std::string& key);
+    static const db_d::building_type_majiang_natural_customer_config_map&
+    get_building_type_majiang_natural_customer_config_map();
+    static const db_d::building_type_majiang_natural_customer_config* get_building_type_majiang_natural_customer_config(
+        const std::string& key);
+    static const db_d::building_type_shop_local_natural_customer_config_map&
+    get_building_type_shop_local_natural_customer_config_map();
+    static const db_d::building_type_shop_local_natural_customer_config*
+    get_building_type_shop_local_natural_customer_config(const std::string& key);
     static const db_d::chef_ablity_level_db_map& get_chef_ablity_level_db_map();
     static const db_d::chef_ablity_level_db* get_chef_ablity_level_db(const std::string& id, const std::string& level);
     static const db_d::chef_db_map& get_chef_db_map();
@@ -75,7 +85,8 @@ public:
     static const db_d::food_db_map& get_food_db_map();
     static const db_d::food_db* get_food_db(const std::string& key);
     static const db_d::front_assistant_ablity_level_db_map& get_front_assistant_ablity_level_db_map();
-    static const db_d::front_assistant_ablity_level_db* get_front_assistant_ablity_level_db(const std::string& id, const std::string& level);
+    static const db_d::front_assistant_ablity_level_db* get_front_assistant_ablity_level_db(const std::string& id,
+                                                                                            const std::string& level);
     static const db_d::guide_db_map& get_guide_db_map();
     static const db_d::guide_db* get_guide_db(const std::string& key);
     static const db_d::hub_func_open_db_map& get_hub_func_open_db_map();
@@ -89,7 +100,8 @@ public:
     static const db_d::lottery_db_map& get_lottery_db_map();
     static const db_d::lottery_db* get_lottery_db(const std::string& key);
     static const db_d::main_role_ablity_level_db_map& get_main_role_ablity_level_db_map();
-    static const db_d::main_role_ablity_level_db* get_main_role_ablity_level_db(const std::string& id, const std::string& level);
+    static const db_d::main_role_ablity_level_db* get_main_role_ablity_level_db(const std::string& id,
+                                                                                const std::string& level);
     static const db_d::mouse_event_config_db_map& get_mouse_event_config_db_map();
     static const db_d::mouse_event_config_db* get_mouse_event_config_db(const std::string& key);
     static const db_d::pay_db_map& get_pay_db_map();
@@ -131,7 +143,8 @@ public:
     static const db_d::ui_statis_duration_db_map& get_ui_statis_duration_db_map();
     static const db_d::ui_statis_duration_db* get_ui_statis_duration_db(const std::string& key);
     static const db_d::view_method_call_point_event_db_map& get_view_method_call_point_event_db_map();
-    static const db_d::view_method_call_point_event_db* get_view_method_call_point_event_db(const std::string& panelName, int64_t index);
+    static const db_d::view_method_call_point_event_db* get_view_method_call_point_event_db(
+        const std::string& panelName, int64_t index);
 
 private:
     friend class CfgLoader;

@@ -27,7 +27,8 @@ template <class T>
 struct ArrBase : std::vector<T> {
     /// The element, or null when the index is below 0 or not below the count.
     const T* get(int64_t index) const {
-        return index < 0 || index >= static_cast<int64_t>(this->size()) ? nullptr : &(*this)[static_cast<std::size_t>(index)];
+        return index < 0 || index >= static_cast<int64_t>(this->size()) ? nullptr
+                                                                        : &(*this)[static_cast<std::size_t>(index)];
     }
 };
 
@@ -128,7 +129,7 @@ struct back_assistant_ablity_level_db : DbBase {
     int32_t adMoneyAmount = 0;
     RECORD(back_assistant_ablity_level_db)
 };
-using back_assistant_ablity_level_db_id_map = MapBase<back_assistant_ablity_level_db>;  // by `level`
+using back_assistant_ablity_level_db_id_map = MapBase<back_assistant_ablity_level_db>;      // by `level`
 using back_assistant_ablity_level_db_map = MapBase<back_assistant_ablity_level_db_id_map>;  // by `id`
 
 struct bbq_event_db : DbBase {
@@ -384,7 +385,7 @@ struct chef_ablity_level_db : DbBase {
     int32_t adMoneyAmount = 0;
     RECORD(chef_ablity_level_db)
 };
-using chef_ablity_level_db_id_map = MapBase<chef_ablity_level_db>;  // by `level`
+using chef_ablity_level_db_id_map = MapBase<chef_ablity_level_db>;      // by `level`
 using chef_ablity_level_db_map = MapBase<chef_ablity_level_db_id_map>;  // by `id`
 
 struct chef_db : DbBase {
@@ -532,7 +533,7 @@ struct front_assistant_ablity_level_db : DbBase {
     int32_t adMoneyAmount = 0;
     RECORD(front_assistant_ablity_level_db)
 };
-using front_assistant_ablity_level_db_id_map = MapBase<front_assistant_ablity_level_db>;  // by `level`
+using front_assistant_ablity_level_db_id_map = MapBase<front_assistant_ablity_level_db>;      // by `level`
 using front_assistant_ablity_level_db_map = MapBase<front_assistant_ablity_level_db_id_map>;  // by `id`
 
 struct guide_db : DbBase {
@@ -629,7 +630,7 @@ struct main_role_ablity_level_db : DbBase {
     int32_t adMoneyAmount = 0;
     RECORD(main_role_ablity_level_db)
 };
-using main_role_ablity_level_db_id_map = MapBase<main_role_ablity_level_db>;  // by `level`
+using main_role_ablity_level_db_id_map = MapBase<main_role_ablity_level_db>;      // by `level`
 using main_role_ablity_level_db_map = MapBase<main_role_ablity_level_db_id_map>;  // by `id`
 
 struct mouse_event_config_db : DbBase {
@@ -704,7 +705,7 @@ struct role_count_icon_db : DbBase {
     int32_t preUnlockBuildingId = 0;
     RECORD(role_count_icon_db)
 };
-using role_count_icon_db_id_map = MapBase<role_count_icon_db>;  // by `count`
+using role_count_icon_db_id_map = MapBase<role_count_icon_db>;      // by `count`
 using role_count_icon_db_map = MapBase<role_count_icon_db_id_map>;  // by `id`
 
 struct role_db : DbBase {

@@ -21,6 +21,7 @@ struct RecordState {
     bool writeEnable = true;
     int64_t lastSaveMs = kNeverWritten;  // monotonic: a wall clock set back must not stop saving
     bool lastWriteFailed = false;
+    uint64_t writes = 0;
     platform::TimerId timer = 0;
     platform::PhaseHookId appHook = 0;
 };
@@ -53,6 +54,8 @@ std::string FileRecord::RECORD_DATA_FILE() { return state->RECORD_DATA_FILE; }
 const FileRecord::Record& FileRecord::record() { return state->record; }
 
 bool FileRecord::needsFlush() { return state->bNeedFlush; }
+
+uint64_t FileRecord::writesDone() { return state->writes; }
 
 void FileRecord::init(SuccessCallback callback) {
     auto& s = *state;
@@ -167,6 +170,7 @@ bool FileRecord::_writeRecord(bool ignoreGap) {
     bool ok = QZSdkMiddleware::writeFile(s.RECORD_DATA_FILE, text);
     s.lastSaveMs = now;
     if (ok) {
+        ++s.writes;
         s.bNeedFlush = false;
         if (s.lastWriteFailed) platform::logInfo("FileRecord: the save file is written again");
         s.lastWriteFailed = false;

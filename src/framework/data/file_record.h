@@ -58,6 +58,8 @@ public:
     /// The record as it is in memory (empty before `init`).
     static const Record& record();
     static bool needsFlush();
+    /// Save-file writes done in this run.
+    static uint64_t writesDone();
     static std::string RECORD_DATA_FILE();
 
 private:

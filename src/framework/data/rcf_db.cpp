@@ -5,7 +5,26 @@
 
 #include "platform/core/record_impl.h"
 
-RECORD_FIELDS(RemoteSwitches, ad_interstitial_switchs, ad_interstitial_ratios, ad_banner_switchs, ad_banner_ratios, ad_banner_go_switchs, ad_embedded_ratios, ad_video_ratios, ad_video_cds, ad_video_counts, ad_inst_cd, ad_banner_refresh_cd, ad_btn_mode, b_inst_or_banner, native_insert_mode, b_banner_in_guide, b_inst_in_guide, some_function, b_open_statics_item, pop_review_ratio, url_notice, b_open_follow, gold_rain_ratios, gold_rain_count, gold_rain_cd, share_mode, share_close_delta_time, isItemGetShareFirst, game_res_version, activity_list, activity_list_version2, new_year, alert_weights_main, alert_cds_main, alert_orders_main, alert_weights_item, alert_cds_item, alert_orders_item, alert_weights_warp, alert_cds_warp, alert_orders_warp, class_adv_count, class_unlock_dialog_ratio, video_share_mode, video_share_delay_time, video_ad_close_button, video_ad_close_delay, check_mode, video_tag_switchs, video_touch_range_modes, video_close_alerp_switchs, video_failed_retry_mode, jump_single_switchs, jump_banner_switchs, jump_left_switchs, douyin_follow_switch, ad_flag_style, b_defaultUnlock, s_kefu_text, ad_h5, isThirdExit, isAbout, isShareEnabled, isPayEnabled, isQZMoreGame, isUseSdkRank, isWebView, isShowUrlAdIcon, isSupportRecordShare, isSupportInstallShortcut, isSupportFindMinigames, isSupportRecommendationBtn, is4399Watermark, isJumpLeisureEnabled, isSupportFollowOfficialAccount, isSupportFavoriteGuide, isShowAgeLevelInfo, ageLevelInfo, isSupportVibrate, isSupportHeadlineImRank, b_advanced_setting, b_auto_alert_advanced_setting, b_qq_privacy_btn_text, b_auto_show_ad_drive, b_auto_alert_limitless_stack, auto_alert_limitless_stack_cd, delay_alert_limitless_stack_time, b_click_setting_add_money, no_thanks_switchs, b_click_setting_show_debug, b_show_item_got_reward_ui, b_first_receive_pop_drive_tool, b_auto_show_got_something_ui, auto_show_got_something_ui_gap, luck_money_startcd_and_cd, b_disable_mouse, ad_video_button_mode, ad_video_button_close_delay_show)
+RECORD_FIELDS(RemoteSwitches, ad_interstitial_switchs, ad_interstitial_ratios, ad_banner_switchs, ad_banner_ratios,
+              ad_banner_go_switchs, ad_embedded_ratios, ad_video_ratios, ad_video_cds, ad_video_counts, ad_inst_cd,
+              ad_banner_refresh_cd, ad_btn_mode, b_inst_or_banner, native_insert_mode, b_banner_in_guide,
+              b_inst_in_guide, some_function, b_open_statics_item, pop_review_ratio, url_notice, b_open_follow,
+              gold_rain_ratios, gold_rain_count, gold_rain_cd, share_mode, share_close_delta_time, isItemGetShareFirst,
+              game_res_version, activity_list, activity_list_version2, new_year, alert_weights_main, alert_cds_main,
+              alert_orders_main, alert_weights_item, alert_cds_item, alert_orders_item, alert_weights_warp,
+              alert_cds_warp, alert_orders_warp, class_adv_count, class_unlock_dialog_ratio, video_share_mode,
+              video_share_delay_time, video_ad_close_button, video_ad_close_delay, check_mode, video_tag_switchs,
+              video_touch_range_modes, video_close_alerp_switchs, video_failed_retry_mode, jump_single_switchs,
+              jump_banner_switchs, jump_left_switchs, douyin_follow_switch, ad_flag_style, b_defaultUnlock, s_kefu_text,
+              ad_h5, isThirdExit, isAbout, isShareEnabled, isPayEnabled, isQZMoreGame, isUseSdkRank, isWebView,
+              isShowUrlAdIcon, isSupportRecordShare, isSupportInstallShortcut, isSupportFindMinigames,
+              isSupportRecommendationBtn, is4399Watermark, isJumpLeisureEnabled, isSupportFollowOfficialAccount,
+              isSupportFavoriteGuide, isShowAgeLevelInfo, ageLevelInfo, isSupportVibrate, isSupportHeadlineImRank,
+              b_advanced_setting, b_auto_alert_advanced_setting, b_qq_privacy_btn_text, b_auto_show_ad_drive,
+              b_auto_alert_limitless_stack, auto_alert_limitless_stack_cd, delay_alert_limitless_stack_time,
+              b_click_setting_add_money, no_thanks_switchs, b_click_setting_show_debug, b_show_item_got_reward_ui,
+              b_first_receive_pop_drive_tool, b_auto_show_got_something_ui, auto_show_got_something_ui_gap,
+              luck_money_startcd_and_cd, b_disable_mouse, ad_video_button_mode, ad_video_button_close_delay_show)
 
 namespace {
 
@@ -88,8 +107,8 @@ void RemoteSwitches::applyRemote(const platform::Json& remote, std::vector<std::
         if (it == remote.end()) continue;
         platform::Json converted;
         platform::ReadContext ctx;
-        if (!convert(field.kind, *it, converted) || !platform::record::setField(info, this, field.name, converted, ctx) ||
-            !ctx.ok()) {
+        if (!convert(field.kind, *it, converted) ||
+            !platform::record::setField(info, this, field.name, converted, ctx) || !ctx.ok()) {
             failed.emplace_back(field.name);
         }
     }

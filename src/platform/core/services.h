@@ -92,6 +92,9 @@ struct HostServices {
     ScreenInfo screen;
     /// True when the host draws (a window or the driver's `shot`); false keeps the renderer off.
     bool graphics = false;
+    /// A JSON merge patch (RFC 7386) over the shipped config tables, applied where the tables are loaded;
+    /// empty for none. Tests and the driver use it to try other numbers without other content.
+    std::string tablesPatch;
 };
 
 }  // namespace platform

@@ -1,0 +1,55 @@
+// The cost of writing the save: a whole 64 KB record replaced on disk, and a frame on which nothing changed.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "framework/data/file_record.h"
+#include "platform/core/engine.h"
+
+namespace {
+
+struct SaveBench {
+    SaveBench() {
+        folder = std::filesystem::temp_directory_path() / ("eatery-save-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        platform::HostServices s;
+        s.clock = std::make_shared<platform::VirtualClock>(1767603600000LL);
+        s.dataFolder = folder;
+        engine = std::make_unique<platform::Engine>(s);
+        engine->log().setEnabled(false);
+        FileRecord::init({});
+        // About the size of a late game's record: many modules' JSON texts.
+        for (int i = 0; i < 64; ++i)
+            FileRecord::setData("module_" + std::to_string(i), std::string(1000, 'a' + i % 26));
+        FileRecord::flush();
+    }
+    ~SaveBench() {
+        engine.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<platform::Engine> engine;
+};
+
+void BM_FlushOf64KbRecord(benchmark::State& state) {
+    SaveBench bench;
+    int n = 0;
+    for (auto _ : state) {
+        FileRecord::setData("items_data", std::to_string(++n));
+        if (!FileRecord::flush()) state.SkipWithError("the write failed");
+    }
+    state.counters["bytes"] = static_cast<double>(FileRecord::_encodeData(FileRecord::record()).size());
+}
+BENCHMARK(BM_FlushOf64KbRecord)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FrameWithNoChange(benchmark::State& state) {
+    SaveBench bench;
+    auto before = FileRecord::writesDone();
+    for (auto _ : state) bench.engine->step(1.0 / 60);
+    state.counters["writes"] = static_cast<double>(FileRecord::writesDone() - before);
+}
+BENCHMARK(BM_FrameWithNoChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

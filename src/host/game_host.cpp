@@ -1,0 +1,91 @@
+#include "host/game_host.h"
+
+#include <system_error>
+#include <utility>
+
+#include "framework/app/game.h"
+#include "platform/core/engine.h"
+
+namespace host {
+
+GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
+    if (options_.realClock) {
+        clock_ = std::make_shared<platform::SystemClock>();
+    } else {
+        try {
+            clock_ = std::make_shared<platform::VirtualClock>(platform::VirtualClock::parseLocal(options_.startTime));
+        } catch (const std::exception&) {
+            throw StartError("the start time \"" + options_.startTime + "\" is not of the form 2026-01-05T09:00:00");
+        }
+    }
+}
+
+GameHost::~GameHost() { stop(); }
+
+void GameHost::start() {
+    if (engine_) return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(options_.dataFolder, error);
+    if (error || !fs::is_directory(options_.dataFolder))
+        throw StartError("cannot make the data folder " + options_.dataFolder.string() + ": " + error.message());
+    if (!options_.contentFolder.empty() && !fs::is_directory(options_.contentFolder))
+        throw StartError("the content folder " + options_.contentFolder.string() +
+                         " does not exist (build the content first)");
+
+    auto factory = findSdkLink(options_.bridge);
+    if (!factory && options_.bridge == Bridge::Native)
+        throw StartError("the in-process SDK is not built yet; use --bridge android");
+
+    platform::HostServices services;
+    services.clock = clock_;
+    services.seed = options_.seed;
+    services.dataFolder = options_.dataFolder;
+    services.contentFolder = options_.contentFolder;
+    services.screen = options_.screen;
+    services.graphics = options_.graphics;
+    services.tablesPatch = options_.tablesPatch;
+
+    exited_ = false;
+    engine_ = std::make_unique<platform::Engine>(std::move(services));
+    try {
+        if (factory)
+            sdk_ = factory(*engine_, SdkLinkSettings{options_.contentFolder, options_.channelPatch, options_.graphics});
+        startGame(*engine_);
+    } catch (const std::exception& e) {
+        engine_.reset();
+        sdk_.reset();
+        throw StartError(std::string("the game did not start: ") + e.what());
+    }
+}
+
+std::vector<std::string> GameHost::stop() {
+    if (!engine_) return {};
+    if (!exited_) engine_->deliverQuit();
+    auto faults = engine_->faults().take();
+    // The link outlives the engine: the game may still send to the phone side while it is torn down.
+    engine_.reset();
+    sdk_.reset();
+    return faults;
+}
+
+void GameHost::restart() {
+    stop();
+    start();
+}
+
+void GameHost::step(double seconds) {
+    if (!engine_ || exited_) return;
+    engine_->step(seconds);
+    if (engine_->quitRequested()) {
+        engine_->deliverQuit();
+        exited_ = true;
+    }
+}
+
+platform::Engine& GameHost::engine() {
+    if (!engine_) throw std::logic_error("no game is running");
+    return *engine_;
+}
+
+}  // namespace host

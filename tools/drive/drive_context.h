@@ -1,0 +1,38 @@
+#pragma once
+// What a driver command can reach: the hosted game (engine, clock, phone side) and the frame stepping,
+// which also keeps the frame times that `stats` reports.
+
+#include <functional>
+#include <vector>
+
+#include "host/game_host.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace drive {
+
+class DriveContext {
+public:
+    explicit DriveContext(host::GameHost& game) : game_(game) {}
+
+    host::GameHost& game() { return game_; }
+    /// The running game's engine; fails the request once the game has exited.
+    platform::Engine& engine();
+    /// Like engine(), but also after the game has exited (for what still answers then).
+    platform::Engine& engineEvenIfExited() { return game_.engine(); }
+    bool exited() const { return game_.exited(); }
+
+    /// Runs up to `frames` frames of the virtual clock, stopping early after a frame on which `stop`
+    /// holds or the game exits. Returns the frames run.
+    int runFrames(int frames, const std::function<bool()>& stop = {});
+    /// The wall milliseconds each frame took since the last call.
+    std::vector<double> takeFrameTimes();
+
+private:
+    host::GameHost& game_;
+    std::vector<double> frameMs_;
+};
+
+}  // namespace drive
