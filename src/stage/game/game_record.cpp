@@ -52,7 +52,8 @@ void mgrGame::start() {
         if (auto* e = d.as<ItemChangeEvent>()) onItemChange(e);
     });
     QZEventDispatcher::RegisterEvent("ADD_FAVORITE_SUCCESS", *this, [](const EventData&) { markAddFavoriteSuccess(); });
-    Timer::callLoop(0.03f, [] { onCustomTimerLoopCall(); }, platform::Ref<platform::Handled>(object()));
+    Timer::callLoop(
+        0.03f, [] { onCustomTimerLoopCall(); }, platform::Ref<platform::Handled>(object()));
 }
 
 void mgrGame::loadRecord() {
@@ -188,7 +189,8 @@ void mgrGame::markUnlockedBuildingId(int buildingId) {
     auto* known = r.unlockedBuildingIdDict.find(key);
     if (!known || !*known) {
         if (auto* row = db::get_building_db(key)) {
-            if (row->repuProvide > 0 && mItem::Inst()) mItem::Inst()->addItem(ITEM_ID::REPUTATION, row->repuProvide, -1, 0);
+            if (row->repuProvide > 0 && mItem::Inst())
+                mItem::Inst()->addItem(ITEM_ID::REPUTATION, row->repuProvide, -1, 0);
             GameStatistics::statisCommonEvent(row->pointId, "0", "0");
         }
         r.unlockedBuildingIdDict.set(key, true);

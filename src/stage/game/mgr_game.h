@@ -181,7 +181,7 @@ public:
 
     // Customer food orders.
     static std::optional<std::vector<CustomerFoodInfo>> randomCustomerEatFoodIdAndCount(int customerBuildingType,
-                                                                                         int customType);
+                                                                                        int customType);
     static bool hasCustomerEatFood(int customerBuildingType);
 
     // Reputation.

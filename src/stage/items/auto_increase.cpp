@@ -22,7 +22,7 @@ constexpr int32_t kNoCap = std::numeric_limits<int32_t>::max();
 
 struct Statics {
     platform::Ref<mAutoIncreaseItem> inst;
-    bool lock_tag = false;               // a refresh is running: a nested one returns at once
+    bool lock_tag = false;                // a refresh is running: a nested one returns at once
     std::vector<std::string> warnedZero;  // rows with a zero interval already reported
 };
 platform::RunLocal<Statics> statics;

@@ -8,5 +8,6 @@ void mgrAlert::alertText(const std::string& text) { QZEventDispatcher::DispatchE
 
 void mgrAlert::alertIconAmount(const std::string& iconUrl, const std::string& text, const std::string& toPosX,
                                const std::string& toPosY) {
-    QZEventDispatcher::DispatchEventImm("UI_SHOW_ICON_AMOUNT_TIP", std::vector<std::string>{iconUrl, text, toPosX, toPosY});
+    QZEventDispatcher::DispatchEventImm("UI_SHOW_ICON_AMOUNT_TIP",
+                                        std::vector<std::string>{iconUrl, text, toPosX, toPosY});
 }
