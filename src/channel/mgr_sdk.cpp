@@ -1,2 +1,0 @@
-#include "channel/mgr_sdk.h"
-void mgrSdk::vibrate(const std::string&, const std::string&, const std::string&) {}

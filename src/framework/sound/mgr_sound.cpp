@@ -1,2 +1,0 @@
-#include "framework/sound/mgr_sound.h"
-void mgrSound::playSoundById(const std::string&) {}
