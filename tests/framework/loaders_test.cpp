@@ -2,6 +2,7 @@
 
 #include "framework/loading/download_queue.h"
 #include "framework/loading/res_loader.h"
+#include "platform/core/missing.h"
 #include "platform/scene/scene.h"
 #include "support/fake_asset_source.h"
 #include "support/headless_engine.h"
@@ -54,7 +55,7 @@ TEST_F(Loaders, AMissingObjectIsLookedUpOnceAndAnotherKindGetsNothing) {
     ResLoader::loadRes<TextAsset>("Assets/Game/res/none.prefab", record("b"));
     EXPECT_EQ(answers, (std::vector<std::string>{"a:none", "b:none"}));
     EXPECT_EQ(source->requests.size(), 1u);
-    EXPECT_EQ(ResLoader::missing().size(), 1u);
+    EXPECT_TRUE(platform::isMissing("asset Assets/Game/res/none.prefab|none"));
 
     source->putText(kCoin, "coin");
     ResLoader::loadRes<TextAsset>(kCoin, record("text"));

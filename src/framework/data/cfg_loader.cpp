@@ -9,6 +9,7 @@
 #include "framework/loading/loaded_asset.h"
 #include "framework/loading/res_loader.h"
 #include "platform/core/engine.h"
+#include "platform/core/merge_patch.h"
 
 namespace {
 
@@ -48,13 +49,24 @@ bool CfgLoader::loaded() { return state->loaded; }
 
 bool CfgLoader::loadFromText(const std::string& text) {
     double start = nowSeconds();
+    platform::Json asset = platform::Json::parse(text, nullptr, false);
+    if (!asset.is_object()) {
+        platform::logError("CfgLoader: {} is no JSON object", kAssetPath);
+        return false;
+    }
+    // The host may lay other numbers over the shipped tables (the driver's --tables).
+    if (platform::Engine::running()) {
+        try {
+            platform::mergePatchText(asset, platform::Engine::current().host().tablesPatch, "the tables patch");
+        } catch (const std::exception& e) {
+            platform::logError("CfgLoader: {}", e.what());
+            return false;
+        }
+    }
     auto tables = std::make_unique<db_d::AllDbType>();
     platform::ReadContext ctx;
     ctx.where = kAssetPath;
-    if (!platform::record::readText(db_d::AllDbType::recordInfo(), tables.get(), text, ctx)) {
-        for (auto& p : ctx.problems) platform::logError("CfgLoader: {}", p);
-        return false;
-    }
+    platform::record::read(db_d::AllDbType::recordInfo(), tables.get(), asset, ctx);
     // The builder checks every cell, so a problem here means the program and its content disagree.
     for (auto& p : ctx.problems) platform::logError("CfgLoader: {}", p);
     platform::logInfo("decode cfg cost time:{}", nowSeconds() - start);

@@ -1,10 +1,22 @@
 #include "framework/loading/loaded_asset.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 #include "platform/core/engine.h"
 
 namespace {
+
+std::shared_ptr<LoadedAsset> makePrefab(const std::string& address, const std::string& bytes) {
+    auto json = platform::Json::parse(bytes);  // throws on damaged bytes; make() reports it
+    platform::ReadContext ctx;
+    ctx.where = address;
+    auto asset = std::make_shared<PrefabAsset>();
+    asset->prefab = platform::ObjectTemplate::fromJson(json, ctx);
+    if (!ctx.ok()) throw std::runtime_error(ctx.problems.front());
+    return asset;
+}
 
 platform::RunLocal<std::map<std::string, AssetFactory::Maker>> makers;
 
@@ -19,6 +31,8 @@ std::shared_ptr<LoadedAsset> AssetFactory::make(const std::string& address, cons
         auto found = makers->find(type);
         if (found != makers->end()) {
             asset = found->second(address, bytes);
+        } else if (type == "prefab" || type == "scene") {
+            asset = makePrefab(address, bytes);
         } else {
             auto text = std::make_shared<TextAsset>();
             text->text = bytes;

@@ -34,7 +34,7 @@ class AssetFactory {
 public:
     using Maker = std::function<std::shared_ptr<LoadedAsset>(const std::string& address, const std::string& bytes)>;
 
-    /// Registers (or replaces) the maker of a stored type.
+    /// Registers (or replaces) the maker of a stored type; prefabs and scenes are built in.
     static void add(const std::string& type, Maker maker);
     /// The loaded asset, or null (with the reason in error) when the bytes do not make one.
     static std::shared_ptr<LoadedAsset> make(const std::string& address, const std::string& type,

@@ -1,5 +1,7 @@
 #include "framework/loading/res_loader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -7,6 +9,9 @@
 #include "framework/loading/asset_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/missing.h"
+#include "platform/ui/package.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 
@@ -19,8 +24,6 @@ struct ResObject {
 struct LoaderState {
     std::map<std::string, ResObject> OBJECT_CACHE;
     std::map<std::string, std::vector<std::function<void(std::shared_ptr<LoadedAsset>)>>> loadingRequestCallbackList;
-    ResLoader::PackageInstaller installer;
-    std::vector<std::string> missing;
 };
 
 platform::RunLocal<LoaderState> state;
@@ -103,8 +106,7 @@ void ResLoader::onLoadPrefab(const std::string& bundleName, const std::string& c
     auto& s = *state;
     s.OBJECT_CACHE[cacheKey] = ResObject{bundleName, object, 0};
     if (!object) {
-        platform::logWarning("ResLoader: nothing found for {}", cacheKey);
-        s.missing.push_back(cacheKey);
+        platform::reportMissing("asset " + cacheKey);
     }
     auto waiting = s.loadingRequestCallbackList.find(cacheKey);
     if (waiting == s.loadingRequestCallbackList.end()) {
@@ -136,25 +138,21 @@ void ResLoader::preLoadSceneAsync(const std::string& path, EmptyCallback done) {
     loadSceneAsync(path, false, std::move(done));
 }
 
-void ResLoader::setPackageInstaller(PackageInstaller installer) { state->installer = std::move(installer); }
-
 void ResLoader::loadPakPackageAsync(const std::string& packagePath, SuccessCallback done) {
-    loadRes<TextAsset>(packagePath + "_pak.bytes", [packagePath, done](std::shared_ptr<TextAsset> description) {
-        if (!description) {
-            platform::logError("ResLoader: UI package {} has no description", packagePath);
-            if (done) done(false);
-            return;
+    std::string package = getAssetNameByKey(packagePath);
+    loadRes<TextAsset>(packagePath, [package, packagePath, done](std::shared_ptr<TextAsset> description) {
+        auto& packages = platform::ui::UiSystem::current().packages();
+        bool ok = packages.isLoaded(package);
+        if (!ok && description) {
+            auto json = platform::Json::parse(description->text, nullptr, false);
+            if (json.is_object()) {
+                packages.add(json);
+                ok = true;
+            }
         }
-        auto& installer = state->installer;
-        if (!installer) {
-            platform::logError("ResLoader: no UI toolkit to take package {}", packagePath);
-            if (done) done(false);
-            return;
-        }
-        installer(packagePath, *description, done);
+        if (!ok) platform::logError("ResLoader: UI package {} cannot be loaded", packagePath);
+        if (done) done(ok);
     });
 }
 
 void ResLoader::preDownload(const std::string& path, EmptyCallback) { platform::logError("----preDownload {}", path); }
-
-std::vector<std::string> ResLoader::missing() { return state->missing; }

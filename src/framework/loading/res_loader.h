@@ -47,12 +47,9 @@ public:
     static void loadSceneAsync(const std::string& path, bool allowActivation, EmptyCallback done);
     static void preLoadSceneAsync(const std::string& path, EmptyCallback done);
 
-    /// Loads a UI package from its description (path + "_pak.bytes") and hands it to the UI toolkit.
+    /// Loads a UI package ("Assets/Game/pane/main/main") and hands it to the UI toolkit; true when the
+    /// toolkit has it.
     static void loadPakPackageAsync(const std::string& packagePath, SuccessCallback done);
-    /// Hands a loaded package description to the UI toolkit; the toolkit's side installs it.
-    using PackageInstaller =
-        std::function<void(const std::string& packagePath, const TextAsset& description, SuccessCallback done)>;
-    static void setPackageInstaller(PackageInstaller installer);
 
     /// Fetching ahead of need is not offered: logs and never calls back.
     static void preDownload(const std::string& path, EmptyCallback done);
@@ -68,9 +65,6 @@ public:
     static std::string getObjectCacheKey(const std::string& path, const std::string& assetName = {});
     /// The folder's bundle when the manifest has one, else the bundle of the one file.
     static std::string getAssetBundleNameByKey(const std::string& path);
-
-    /// Objects that were asked for and not found, for the driver's "missing" list.
-    static std::vector<std::string> missing();
 
 private:
     static void load(const std::string& path, const std::string& assetName,

@@ -1,6 +1,7 @@
 #pragma once
 // The field codecs behind RECORD_FIELDS. Include only from .cpp files: it brings in the JSON library.
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -154,6 +155,19 @@ struct Codec<OrderedMap<std::string, V>> {
     }
 };
 
+/// A vector: authored as [x, y, z].
+template <>
+struct Codec<glm::vec3> {
+    static constexpr FieldKind kind = FieldKind::Other;
+    static bool read(const Json& j, glm::vec3& v, ReadContext& ctx, const char* f) {
+        if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+            return ctx.problem(std::string("field \"") + f + "\": expected [x, y, z]"), false;
+        v = glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        return true;
+    }
+    static Json write(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
+};
+
 /// A reference field: authored as a path in content, copied with remapping, written as nothing.
 template <class T>
 struct Codec<Ref<T>> {
@@ -219,7 +233,7 @@ void copyValue(const Ref<T>& from, Ref<T>& to, ReadContext& ctx) {
 /// Declares the fields of a record, in order. Use once per type, in a .cpp file.
 #define RECORD_FIELDS(Type, ...)                                                                               \
     const ::platform::RecordInfo& Type::recordInfo() {                                                         \
-        using Self = Type;                                                                                     \
+        using Self [[maybe_unused]] = Type;                                                                    \
         static const ::platform::RecordInfo info{                                                              \
             #Type, std::vector<::platform::FieldInfo>{PLATFORM_FOR_EACH(PLATFORM_RECORD_FIELD, __VA_ARGS__)}}; \
         return info;                                                                                           \

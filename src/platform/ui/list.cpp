@@ -29,12 +29,12 @@ void List::setVirtual(bool on) {
 }
 
 glm::vec2 List::cellSize() const {
-    if (cellSize_ == glm::vec2(0)) {
-        if (!defaultItem_.empty())
-            if (auto s = UiSystem::current().packages().componentSize(defaultItem_)) cellSize_ = *s;
-        if (cellSize_ == glm::vec2(0) && numChildren() > 0) cellSize_ = childAt(0)->size();
-    }
-    return glm::max(cellSize_, glm::vec2(1));
+    // The package item's designed size when there is one, else the size the renderer gave the first cell.
+    if (cellSize_ == glm::vec2(0) && !defaultItem_.empty())
+        if (auto s = UiSystem::current().packages().componentSize(defaultItem_)) cellSize_ = *s;
+    glm::vec2 s = cellSize_;
+    if (s == glm::vec2(0) && numChildren() > 0) s = childAt(0)->size();
+    return glm::max(s, glm::vec2(1));
 }
 
 int List::perLine() const {
@@ -125,6 +125,7 @@ Ref<Node> List::takeCell() {
     if (!defaultItem_.empty()) cell = ui.packages().build(defaultItem_);
     if (!cell) {
         auto plain = ui.create<Component>();
+        plain->setOpaque(true);  // a cell is tapped anywhere inside it
         plain->setSize(cellSize());
         cell = plain;
     }
@@ -155,13 +156,14 @@ void List::fill(bool renderAll) {
     for (std::size_t k = 0; k < needed; ++k) {
         int index = first + static_cast<int>(k);
         auto cell = childAt(k);
-        if (!cell) continue;
-        cell->setPosition(cellPosition(index));
-        if (!renderAll && shown_[k] == index) continue;
+        if (!cell || (!renderAll && shown_[k] == index)) continue;
         shown_[k] = index;
         if (renderer_) guarded("ui list item renderer", [&] { renderer_(index, cell); });
         if (!self) return;
     }
+    // Placed after rendering, since a renderer may size the cells.
+    for (std::size_t k = 0; k < needed; ++k)
+        if (auto cell = childAt(k)) cell->setPosition(cellPosition(first + static_cast<int>(k)));
 }
 
 void List::onSizeChanged(glm::vec2 old) {

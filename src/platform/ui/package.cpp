@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "platform/assets/content_folder.h"
+
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
 #include "platform/ui/button.h"
@@ -25,7 +27,6 @@ using Json = UiPackages::Json;
 
 struct UiPackages::Package {
     std::string name;
-    std::filesystem::path folder;
     Json data;
 };
 
@@ -36,6 +37,14 @@ constexpr int kMaxNesting = 24;  // the builder refuses cycles; this only stops 
 glm::vec2 vec2Of(const Json& j, glm::vec2 fallback = {0, 0}) {
     if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
     return {j[0].get<float>(), j[1].get<float>()};
+}
+
+/// The member, or an empty value of the right kind; a reference, so that loops over it stay valid.
+const Json& member(const Json& j, const char* key, bool object = false) {
+    static const Json emptyArray = Json::array(), emptyObject = Json::object();
+    auto it = j.find(key);
+    if (it != j.end() && (object ? it->is_object() : it->is_array())) return *it;
+    return object ? emptyObject : emptyArray;
 }
 
 glm::vec4 vec4Of(const Json& j) {
@@ -141,38 +150,52 @@ std::optional<Address> Address::parse(const std::string& text) {
 UiPackages::UiPackages(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {}
 UiPackages::~UiPackages() = default;
 
+void UiPackages::setContentFolder(std::filesystem::path folder) {
+    folder_ = std::move(folder);
+    content_.reset();
+}
+
+std::string UiPackages::packageAddress(const std::string& package) {
+    return "Assets/Game/pane/" + package + "/" + package;
+}
+
 bool UiPackages::load(const std::string& package) {
     if (isLoaded(package)) return true;
-    auto file = folder_ / "ui" / (package + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string error;
+    if (!content_) {
+        content_ = std::make_unique<assets::ContentFolder>();
+        if (!content_->open(folder_, error)) logWarning("ui packages: {}", error);
+    }
+    Json data;
+    if (!content_->json(packageAddress(package), data, error) || !data.is_object()) {
         reportMissing("ui package " + package);
         return false;
     }
-    Json data = Json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        reportFault("ui package", file.string() + " is not a package");
-        return false;
-    }
-    add(data, file.parent_path());
+    add(data);
     return true;
 }
 
-void UiPackages::add(const Json& package, std::filesystem::path folder) {
+void UiPackages::setPictureSink(PictureSink sink) {
+    sink_ = std::move(sink);
+    if (!sink_) return;
+    for (auto& [name, region] : regions_) sink_(name, region);
+}
+
+void UiPackages::add(const Json& package) {
     auto pkg = std::make_unique<Package>();
     pkg->name = text(package, "name");
-    pkg->folder = std::move(folder);
     pkg->data = package;
-    auto atlases = package.value("atlases", Json::array());
+    const Json& atlases = member(package, "atlases");
     if (auto it = package.find("pictures"); it != package.end() && it->is_object())
         for (auto& [name, pic] : it->items()) {
             std::size_t atlas = pic.value("atlas", 0u);
             if (atlas >= atlases.size() || !atlases[atlas].is_string()) continue;
             AtlasRegion r;
-            r.atlas = pkg->folder / atlases[atlas].get<std::string>();
-            glm::vec4 rect = vec4Of(pic.value("rect", Json()));
-            r.rect = glm::ivec4(rect);
-            regions_["ui://" + pkg->name + "/" + name] = r;
+            r.atlas = atlases[atlas].get<std::string>();
+            r.rect = glm::ivec4(vec4Of(pic.value("rect", Json())));
+            std::string address = "ui://" + pkg->name + "/" + name;
+            regions_[address] = r;
+            if (sink_) guarded("ui picture sink", [&] { sink_(address, r); });
         }
     std::string name = pkg->name;
     packages_[name] = std::move(pkg);
@@ -271,6 +294,15 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
     }
     const Json& def = (*comps)[a->item];
     auto& ui = UiSystem::current();
+    if (auto base = def.find("extends"); base != def.end() && base->is_string()) {
+        // A variant is an instance of its base with its own overrides, then the instance's.
+        auto c = buildComponent(*base, &def, depth + 1);
+        if (!c) return {};
+        c->setName(a->item);
+        if (def.contains("size")) c->setSize(vec2Of(def["size"]));
+        if (overrides) applyOverrides(*pkg, *c, *overrides);
+        return c;
+    }
 
     std::unique_ptr<Component> made;
     if (auto it = classes_.find(address); it != classes_.end()) made = it->second();
@@ -292,16 +324,16 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
     c->setSize(vec2Of(def.value("size", Json())));
     if (def.contains("opaque")) c->setOpaque(flag(def, "opaque", false));
     if (def.contains("clip")) c->setClipping(flag(def, "clip", false));
-    for (auto& ctl : def.value("controllers", Json::array())) {
+    for (auto& ctl : member(def, "controllers")) {
         std::vector<std::string> pages;
-        for (auto& p : ctl.value("pages", Json::array())) pages.push_back(p.get<std::string>());
+        for (auto& p : member(ctl, "pages")) pages.push_back(p.get<std::string>());
         auto added = c->addController(text(ctl, "name"), std::move(pages));
         if (auto sel = ctl.find("selected"); sel != ctl.end() && sel->is_string()) added->setSelectedPage(*sel);
     }
     buildChildren(*pkg, def, *c, depth);
-    for (auto& tr : def.value("transitions", Json::array())) {
+    for (auto& tr : member(def, "transitions")) {
         auto t = c->addTransition(text(tr, "name"));
-        for (auto& st : tr.value("steps", Json::array())) {
+        for (auto& st : member(tr, "steps")) {
             Transition::Step step;
             step.target = text(st, "target");
             step.property = propertyOf(text(st, "property"));
@@ -332,7 +364,7 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
         }
         if (auto* cb = dynamic_cast<ComboBox*>(c.get())) {
             std::vector<std::string> items;
-            for (auto& i : j.value("items", Json::array()))
+            for (auto& i : member(j, "items"))
                 if (i.is_string()) items.push_back(i);
             if (!items.empty()) cb->setItems(items);
             if (j.contains("dropdown")) cb->setDropdownItem(text(j, "dropdown"));
@@ -342,32 +374,37 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
     if (overrides) settings(*overrides);
     guarded("ui onConstructed", [&] { c->onConstructed(); });
     if (!c) return {};
-    if (overrides) {
-        if (auto* p = dynamic_cast<ProgressBar*>(c.get()); p && overrides->contains("value"))
-            p->setValue(number(*overrides, "value", 0));
-        if (overrides->contains("title"))
-            if (auto t = refCast<TextField>(c->child("title"))) t->setText(text(*overrides, "title"));
-        if (overrides->contains("icon"))
-            if (auto l = refCast<Loader>(c->child("icon"))) l->setUrl(text(*overrides, "icon"));
-        if (auto set = overrides->find("set"); set != overrides->end() && set->is_object())
-            for (auto& [childName, values] : set->items()) {
-                auto target = c->findChild(childName);
-                if (!target) continue;
-                if (values.contains("visible")) target->setVisible(flag(values, "visible", true));
-                if (auto t = refCast<TextField>(target); t && values.contains("text")) t->setText(text(values, "text"));
-                if (auto l = refCast<Loader>(target); l && values.contains("url")) l->setUrl(text(values, "url"));
-                if (auto i = refCast<Image>(target); i && values.contains("picture"))
-                    if (auto pic = pictureIn(*pkg, text(values, "picture"))) i->setPicture(*pic);
-                if (auto i = refCast<Image>(target); i && values.contains("color"))
-                    i->setColor(colorOf(values["color"], i->color()));
-            }
-    }
+    if (overrides) applyOverrides(*pkg, *c, *overrides);
     return c;
+}
+
+void UiPackages::applyOverrides(Package& pkg, Component& c, const Json& o) {
+    if (auto* p = dynamic_cast<ProgressBar*>(&c); p && o.contains("value")) p->setValue(number(o, "value", 0));
+    if (o.contains("title"))
+        if (auto t = refCast<TextField>(c.child("title"))) t->setText(text(o, "title"));
+    if (o.contains("icon"))
+        if (auto l = refCast<Loader>(c.child("icon"))) l->setUrl(text(o, "icon"));
+    if (auto set = o.find("set"); set != o.end() && set->is_object())
+        for (auto& [childName, values] : set->items()) {
+            auto target = c.findChild(childName);
+            if (!target) continue;
+            if (values.contains("visible")) target->setVisible(flag(values, "visible", true));
+            if (auto t = refCast<TextField>(target); t && values.contains("text")) t->setText(text(values, "text"));
+            if (auto in = refCast<TextInput>(target); in && values.contains("prompt")) {
+                in->setPrompt(text(values, "prompt"));
+                in->setText(in->text());
+            }
+            if (auto l = refCast<Loader>(target); l && values.contains("url")) l->setUrl(text(values, "url"));
+            if (auto i = refCast<Image>(target); i && values.contains("picture"))
+                if (auto pic = pictureIn(pkg, text(values, "picture"))) i->setPicture(*pic);
+            if (auto i = refCast<Image>(target); i && values.contains("color"))
+                i->setColor(colorOf(values["color"], i->color()));
+        }
 }
 
 void UiPackages::buildChildren(Package& pkg, const Json& def, Component& target, int depth) {
     std::vector<std::pair<Ref<Node>, const Json*>> built;
-    for (auto& spec : def.value("children", Json::array())) {
+    for (auto& spec : member(def, "children")) {
         if (auto n = buildNode(pkg, spec, target, depth)) built.emplace_back(n, &spec);
     }
     // Groups and pages refer to siblings and controllers by name, so they are joined once all exist.
@@ -378,14 +415,14 @@ void UiPackages::buildChildren(Package& pkg, const Json& def, Component& target,
             auto ctl = target.controller(text(*pages, "controller"));
             if (!ctl) continue;
             std::vector<int> shown;
-            for (auto& p : pages->value("show", Json::array()))
+            for (auto& p : member(*pages, "show"))
                 if (p.is_string()) shown.push_back(ctl->pageIndex(p));
             node->showOnPages(ctl, shown);
         }
         if (auto pos = spec->find("positions"); pos != spec->end() && pos->is_object()) {
             auto ctl = target.controller(text(*pos, "controller"));
             if (!ctl) continue;
-            for (auto& [page, at] : pos->value("at", Json::object()).items())
+            for (auto& [page, at] : member(*pos, "at", true).items())
                 node->placeOnPage(ctl, ctl->pageIndex(page), vec2Of(at));
             node->applyController(*ctl);
         }
@@ -438,6 +475,10 @@ Ref<Node> UiPackages::buildNode(Package& pkg, const Json& spec, Component& paren
                        : a == "shrink" ? TextField::AutoSize::Shrink
                                        : TextField::AutoSize::Both);
         if (spec.contains("size")) t->setSize(vec2Of(spec["size"]));
+        auto v = text(spec, "valign", "top");
+        t->setVerticalAlign(v == "middle"   ? TextField::VerticalAlign::Middle
+                            : v == "bottom" ? TextField::VerticalAlign::Bottom
+                                            : TextField::VerticalAlign::Top);
         t->setStyle(textStyleOf(spec.value("font", Json())));
         t->setText(text(spec, "text"));
         node = t;

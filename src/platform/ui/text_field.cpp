@@ -67,7 +67,11 @@ void TextField::relayout() {
 void TextField::draw(DrawContext& ctx) const {
     const std::string& t = shownText();
     if (t.empty()) return;
-    auto& c = ctx.add(render::DrawCommand::Kind::Text, {0, 0, width(), height()});
+    float textHeight = textSize_.y * shrink_;
+    float top = valign_ == VerticalAlign::Middle   ? (height() - textHeight) * 0.5f
+                : valign_ == VerticalAlign::Bottom ? height() - textHeight
+                                                   : 0.0f;
+    auto& c = ctx.add(render::DrawCommand::Kind::Text, {0, top, width(), std::max(textHeight, height() - top)});
     c.text = t;
     c.textStyle = style_;
     c.textStyle.color = shownColor();

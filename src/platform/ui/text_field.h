@@ -13,6 +13,7 @@ namespace platform::ui {
 class TextField : public Node {
 public:
     enum class AutoSize { Both, Height, None, Shrink };
+    enum class VerticalAlign { Top, Middle, Bottom };
 
     TextField();
     const char* kind() const override { return "text"; }
@@ -26,6 +27,8 @@ public:
     void setOutline(float width, glm::vec4 color);
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize a);
+    /// Where the text sits in a box taller than it (auto size None or Shrink).
+    void setVerticalAlign(VerticalAlign v) { valign_ = v; }
     /// The measured size of the text as last laid out.
     glm::vec2 textSize() const { return textSize_; }
 
@@ -42,6 +45,7 @@ private:
     std::string text_;
     render::TextStyle style_;
     AutoSize autoSize_ = AutoSize::Both;
+    VerticalAlign valign_ = VerticalAlign::Top;
     glm::vec2 textSize_{0};
     float shrink_ = 1;
     bool laying_ = false;

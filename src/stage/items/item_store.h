@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/ordered_map.h"
+#include "stage/items/item_info.h"
 #include "platform/core/record.h"
 #include "platform/scene/game_object.h"
 
@@ -33,16 +34,6 @@ struct ItemChangeEvent {
     const db_d::item_db* itemDb = nullptr;
     int32_t reason = 0;
     int32_t param1 = 0;
-};
-
-/// A reward handed to the item pop-up and the item notices; `cb` runs when the pop-up is confirmed.
-struct ItemInfo {
-    std::string itemId;
-    int32_t count = 0;
-    std::string countDesc;
-    std::string reason;
-    int32_t showType = 0;
-    std::function<void()> cb;
 };
 
 class mItem : public platform::Component {
