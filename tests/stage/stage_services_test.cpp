@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/event_dispatcher.h"
+#include "platform/scene/scene.h"
 #include "stage/game/mgr_game.h"
 #include "support/headless_engine.h"
 
@@ -22,5 +24,13 @@ TEST(StageServices, CentreAlignedStackHeights) {
 
 TEST(StageServices, CustomerCountsNeverGoBelowZero) {
     HeadlessEngine h;
+    h.engine.scene().create("root")->addComponent<mgrGame>();
+    h.frames(1);
+    QZEventDispatcher::DispatchEventImm("MSG_REMOVE_CUSTOMER", 1);  // a type not counted yet is ignored
+    EXPECT_EQ(mgrGame::getExistCustomerCountByBuildingType(1), 0);
+    QZEventDispatcher::DispatchEventImm("MSG_ADD_CUSTOMER", 1);
+    QZEventDispatcher::DispatchEventImm("MSG_ADD_CUSTOMER", 1);
+    EXPECT_EQ(mgrGame::getExistCustomerCountByBuildingType(1), 2);
+    for (int i = 0; i < 3; ++i) QZEventDispatcher::DispatchEventImm("MSG_REMOVE_CUSTOMER", 1);
     EXPECT_EQ(mgrGame::getExistCustomerCountByBuildingType(1), 0);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <stdexcept>
 
 #include "channel/statistics/game_statistics.h"
 #include "framework/core/event_dispatcher.h"
@@ -53,9 +54,12 @@ void mItem::loadRecord() {
     m_data.clear();
     auto text = FileRecord::getData(kSaveKey).value_or("");
     if (text.empty()) return;
-    auto parsed = platform::Json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        platform::logError("mItem.loadRecord error:{}", "the saved text is not a JSON object");
+    platform::Json parsed;
+    try {
+        parsed = platform::Json::parse(text);
+        if (!parsed.is_object()) throw std::runtime_error("the saved text is not a JSON object");
+    } catch (const std::exception& e) {
+        platform::logError("mItem.loadRecord error:{}", e.what());
         return;
     }
     for (auto it = parsed.begin(); it != parsed.end(); ++it) {
