@@ -105,13 +105,14 @@ TEST(GameRecord, TheDebugMoneySwitchCountsEveryStepAsDone) {
     EXPECT_FALSE(mgrGame::currSaveInfo().bAllStageGuideCompleted);
 }
 
-TEST(GameRecord, AnAdRideEndsAtStartButABoughtVehicleStays) {
-    // The ad ride's token is back (1): its time is over. The bought vehicle has amount 1 and no refill.
+TEST(GameRecord, AnAdRideWhoseTokenIsBackEndsAtStart) {
+    // The ad ride's token is back (1): its time is over.
     State ride(R"({"specialTypeUsingItemDict": {"1": "601"}})", R"({"601": {"amount": 1, "bRepeated": false}})");
     EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(1), 0);
 }
 
 TEST(GameRecord, ABoughtVehicleIsNotTakenOffAtStart) {
+    // A shop vehicle is owned with amount 1 and has no refill row: it stays in use.
     State owned(R"({"specialTypeUsingItemDict": {"1": "631"}})", R"({"631": {"amount": 1, "bRepeated": false}})");
     EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(1), 631);
 }

@@ -93,7 +93,7 @@ int32_t mItem::getItemAmount(const std::string& itemId, bool bDisableRefresh) {
     return info ? info->amount : 0;
 }
 
-void mItem::dispatchChange(ItemChangeEvent& e) {
+void mItem::fillOwnerAndRow(ItemChangeEvent& e) {
     e.uid = uid;
     e.itemDb = db::get_item_db(e.itemId);
 }
@@ -112,7 +112,7 @@ bool mItem::addItem(const std::string& itemId, int32_t count, int32_t reason, in
     e->changeCount = now - old;
     e->reason = reason;
     e->param1 = param1;
-    dispatchChange(*e);
+    fillOwnerAndRow(*e);
     if (auto* row = statisRow(reason); row && row->bAddItem)
         GameStatistics::statisOnAddItemAmount(itemId, count, std::to_string(reason));
     QZEventDispatcher::DispatchEventImm("ITEM_CHANGE", e);
@@ -136,7 +136,7 @@ bool mItem::subItem(const std::string& itemId, int32_t count, int32_t reason) {
     e->lastCount = old;
     e->changeCount = -count;
     e->reason = reason;
-    dispatchChange(*e);
+    fillOwnerAndRow(*e);
     if (auto* row = statisRow(reason); row && !row->bAddItem)
         GameStatistics::statisOnSubItemAmount(itemId, count, std::to_string(reason));
     QZEventDispatcher::DispatchEventImm("ITEM_CHANGE", e);
@@ -155,7 +155,7 @@ void mItem::setItem(const std::string& itemId, int32_t count) {
     e->count = count;
     e->lastCount = old;
     e->changeCount = count - old;
-    dispatchChange(*e);
+    fillOwnerAndRow(*e);
     QZEventDispatcher::DispatchEventImm("ITEM_CHANGE", e);
 }
 
