@@ -368,7 +368,8 @@ void mgrSdk::onJumpOtherGameRewardResult(const R_jumpOtherGameReward& data) {
         platform::logWarning("onJumpOtherGameRewardResult malformed rewards:{}", data.rewards.json);
         return;
     }
-    if (!rewards.empty()) mItem::addItem(*knownItem(rewards[0][0]), *positiveCount(rewards[0][1]), kReasonJumpReward);
+    if (auto store = mItem::Inst(); store && !rewards.empty())
+        store->addItem(*knownItem(rewards[0][0]), *positiveCount(rewards[0][1]), kReasonJumpReward);
     event(BASE_MSG::SDK_JUMP_GAME_REWARD, data.userData.json);
 }
 
@@ -438,7 +439,8 @@ void mgrSdk::onUseCDKResult(const platform::Json& tree) {
             return;
         }
         mgrAlert::alertText("兑换码兑换成功！");
-        for (auto& item : *items) mItem::addItem(item.itemId, item.count, kReasonGiftCode);
+        if (auto store = mItem::Inst())
+            for (auto& item : *items) store->addItem(item.itemId, item.count, kReasonGiftCode);
         event(BASE_MSG::SDK_USE_CDK_SUC, std::move(*items));
     } else if (code == "-1") {
         mgrAlert::alertText(textForm(data));
