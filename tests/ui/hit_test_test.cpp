@@ -115,6 +115,14 @@ TEST(UiHitTest, ACapturedTouchKeepsReportingOutsideTheNodeAndTouchesKeepTheirIds
     EXPECT_EQ(moves[0].second, glm::vec2(500, 800));
     EXPECT_EQ(ends, 1) << "the end reaches the captor far outside it";
 
+    // Without a capture, a release elsewhere with no move between still tells the node the finger left.
+    auto plain = box(f, {300, 0, 100, 100});
+    int rollOuts = 0;
+    plain->onRollOut().add([&](EventContext&) { ++rollOuts; });
+    f.touch(TouchPhase::Down, {350, 50}, 6);
+    f.touch(TouchPhase::Up, {350, 500}, 6);
+    EXPECT_EQ(rollOuts, 1);
+
     f.touch(TouchPhase::Down, {50, 50}, 5);
     f.engine.input().focus(false);
     f.frames(1);

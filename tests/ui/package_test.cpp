@@ -23,6 +23,9 @@ const BuiltPackages& kitOnly() {
     static BuiltPackages built = buildPackages(
         "kit",
         {{"probe/package.yaml", "pictures:\n  dot: {svg: dot.svg}\n"},
+         {"probe/Priced.yaml",
+          "size: [200, 100]\nchildren:\n  - {name: buy, item: \"ui://kit/Button\", title: 120}\n"
+          "  - {kind: text, name: code, text: 007}\n"},
          {"probe/dot.svg",
           R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5" fill="#f00"/></svg>)"}});
     return built;
@@ -66,6 +69,10 @@ TEST(UiPackageBuilder, RefusesBadPackagesNamingFileAndLine) {
          "bad/Screen.yaml:3: no font has a glyph for U+1D11E"},
         {"contains itself", "size: [10, 10]\nchildren:\n  - {name: me, item: \"ui://bad/Screen\"}\n",
          "bad/Screen.yaml:1: ui://bad/Screen contains itself"},
+        {"choice misspelt", "size: [10, 10]\nchildren:\n  - {kind: loader, name: l, fillMode: matchheight}\n",
+         "bad/Screen.yaml:3: fillMode must be one of"},
+        {"wrong type", "size: [10, 10]\nchildren:\n  -\n    kind: graph\n    at: 10\n",
+         "bad/Screen.yaml:5: at must be [x, y]"},
         {"page nowhere",
          "size: [10, 10]\ncontrollers:\n  - {name: tab, pages: [a, b]}\nchildren:\n  - {kind: graph, name: g, pages: "
          "{controller: tab, show: [c]}}\n",
@@ -106,6 +113,14 @@ TEST(UiPackages, BuildsAComponentByAddressWithItsInnerWidgetsAndPictures) {
     f.touch(TouchPhase::Up, {330, 60});
     EXPECT_EQ(buy->child("face")->y(), faceUp);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiPackages, ATextThatLooksLikeANumberIsShownAsWritten) {
+    PackageFixture f;
+    auto priced = f.ui.packages().build("ui://probe/Priced");
+    ASSERT_TRUE(priced);
+    EXPECT_EQ(priced->findChildAs<Button>("buy")->title(), "120");
+    EXPECT_EQ(priced->findChildAs<TextField>("code")->text(), "007");
 }
 
 TEST(UiPackages, AVariantKeepsItsBaseAndChangesItsPictures) {

@@ -6,8 +6,9 @@
 //
 // Each package becomes "Assets/Game/pane/<package>/<package>" (its description, JSON) and its atlases
 // "Assets/Game/pane/<package>/<package>_atlas<N>" (PNG), the pictures rasterised at twice their design size.
-// The step refuses, naming file and line, an unknown field, a duplicate child name, an address or picture
-// that leads nowhere, a glyph that the fonts lack, and components that contain themselves.
+// The step refuses, naming file and line, an unknown field, a value of the wrong type or outside its
+// choices, a duplicate child name, an address or picture that leads nowhere, a glyph that the fonts lack,
+// and components that contain themselves.
 // docs/ui.md describes the format.
 
 #include <SDL.h>
@@ -64,6 +65,68 @@ const Fields kControllerFields = {"name", "pages", "selected"};
 const Fields kPictureFields = {"svg", "emoji", "size", "slice"};
 const Fields kSetFields = {"text", "prompt", "visible", "url", "picture", "color"};
 const Fields kProperties = {"position", "scale", "alpha", "rotation", "visible"};
+
+/// What a field of a child holds. The run time falls back to a default for anything else, so a typo
+/// ("fillMode: matchheight") would pass unseen: the builder refuses it instead.
+struct FieldType {
+    enum Want { Number, Pair, Flag, Text, Colour, Choice, ChoiceList, TextList } want;
+    Fields choices = {};
+};
+const std::map<std::string, FieldType, std::less<>> kFieldTypes = {
+    {"name", {FieldType::Text}},
+    {"at", {FieldType::Pair}},
+    {"size", {FieldType::Pair}},
+    {"pivot", {FieldType::Pair}},
+    {"scale", {FieldType::Pair}},
+    {"gap", {FieldType::Pair}},
+    {"rotation", {FieldType::Number}},
+    {"alpha", {FieldType::Number}},
+    {"radius", {FieldType::Number}},
+    {"maxLength", {FieldType::Number}},
+    {"count", {FieldType::Number}},
+    {"value", {FieldType::Number}},
+    {"min", {FieldType::Number}},
+    {"max", {FieldType::Number}},
+    {"visible", {FieldType::Flag}},
+    {"touchable", {FieldType::Flag}},
+    {"anchor", {FieldType::Flag}},
+    {"opaque", {FieldType::Flag}},
+    {"clip", {FieldType::Flag}},
+    {"virtual", {FieldType::Flag}},
+    {"selected", {FieldType::Flag}},
+    {"item", {FieldType::Text}},
+    {"url", {FieldType::Text}},
+    {"icon", {FieldType::Text}},
+    {"picture", {FieldType::Text}},
+    {"group", {FieldType::Text}},
+    {"dropdown", {FieldType::Text}},
+    {"color", {FieldType::Colour}},
+    {"items", {FieldType::TextList}},
+    {"flip", {FieldType::Choice, {"x", "y", "both"}}},
+    {"autoSize", {FieldType::Choice, {"both", "height", "none", "shrink"}}},
+    {"valign", {FieldType::Choice, {"top", "middle", "bottom"}}},
+    {"fillMode", {FieldType::Choice, {"none", "scale", "matchHeight", "matchWidth", "free", "noBorder"}}},
+    {"shape", {FieldType::Choice, {"empty", "rect", "roundRect", "ellipse"}}},
+    {"layout", {FieldType::Choice, {"column", "row", "grid"}}},
+    {"mode", {FieldType::Choice, {"common", "check", "radio"}}},
+    {"titleType", {FieldType::Choice, {"percent", "valueAndMax", "value", "max"}}},
+    {"relate", {FieldType::ChoiceList, {"width", "height", "right", "bottom", "center", "middle"}}},
+};
+const std::map<std::string, FieldType, std::less<>> kFontTypes = {
+    {"size", {FieldType::Number}},
+    {"outline", {FieldType::Number}},
+    {"lineSpacing", {FieldType::Number}},
+    {"bold", {FieldType::Flag}},
+    {"color", {FieldType::Colour}},
+    {"outlineColor", {FieldType::Colour}},
+    {"align", {FieldType::Choice, {"left", "center", "right"}}},
+};
+const std::map<std::string, FieldType, std::less<>> kImageFillTypes = {
+    {"method", {FieldType::Choice, {"none", "radial", "horizontal", "vertical"}}},
+    {"amount", {FieldType::Number}},
+    {"clockwise", {FieldType::Flag}},
+    {"origin", {FieldType::Number}},
+};
 
 /// Decodes UTF-8 into code points; a broken sequence gives U+FFFD.
 std::u32string codePoints(const std::string& s) {
@@ -251,7 +314,7 @@ private:
             }
         for (const char* u : {"icon"})
             if (auto n = doc[u]) urlRef(ctx, n);
-        Json built = yamlToJson(doc);
+        Json built = componentJson(doc);
         absolutePictures(built, pkg.name);
         pkg.components[name] = std::move(built);
         pkg.uses[name] = std::move(ctx.uses);
@@ -289,7 +352,19 @@ private:
             if (auto g = c["group"]; g && !groups.count(g.Scalar()))
                 step_.report.error(markOf(ctx.file, g), "no group \"" + g.Scalar() + "\" among the siblings");
             for (const char* gear : {"pages", "positions", "selects"}) checkGear(ctx, c[gear]);
-            if (auto f = c["font"]) fieldsKnown(f, kFontFields, ctx.file);
+            if (auto f = c["font"]; f && fieldsKnown(f, kFontFields, ctx.file)) checkTypes(f, kFontTypes, ctx.file);
+            checkTypes(c, kFieldTypes, ctx.file);
+            if (auto f = c["fill"]) {
+                if (kind == "graph")
+                    checkType(f, {FieldType::Colour}, ctx.file, "fill");
+                else if (kind == "image" && fieldsKnown(f, {"method", "amount", "clockwise", "origin"}, ctx.file))
+                    checkTypes(f, kImageFillTypes, ctx.file);
+            }
+            if (auto l = c["line"]) {
+                auto j = yamlToJson(l);
+                if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !isColour(j[1]))
+                    step_.report.error(markOf(ctx.file, l), "line must be [width, \"#RRGGBB\"]");
+            }
             if (auto p = c["picture"]) pictureRef(ctx, p);
             if (auto s = c["set"])
                 for (auto e = s.begin(); e != s.end(); ++e) {
@@ -375,6 +450,34 @@ private:
         }
     }
 
+    /// The component as JSON, with the fields that hold text kept as written: "title: 120" is the text
+    /// "120", not a number the run time would pass over.
+    static Json componentJson(const YAML::Node& node) {
+        static const Fields textFields = {"text", "title",   "prompt", "name",   "item",    "url",
+                                          "icon", "picture", "group",  "target", "extends", "dropdown"};
+        if (node.IsMap()) {
+            Json out = Json::object();
+            for (auto it = node.begin(); it != node.end(); ++it) {
+                auto key = it->first.Scalar();
+                YAML::Node value = it->second;
+                if (textFields.count(key) && value.IsScalar())
+                    out[key] = yamlScalarAsText(value);
+                else if (key == "items" && value.IsSequence()) {
+                    out[key] = Json::array();
+                    for (auto i : value) out[key].push_back(i.IsScalar() ? yamlScalarAsText(i) : componentJson(i));
+                } else
+                    out[key] = componentJson(value);
+            }
+            return out;
+        }
+        if (node.IsSequence()) {
+            Json out = Json::array();
+            for (auto i : node) out.push_back(componentJson(i));
+            return out;
+        }
+        return yamlToJson(node);
+    }
+
     /// Picture names are relative to the package that wrote them; the built file holds full addresses, so
     /// that an override written in one package and applied in another still finds its picture.
     static void absolutePictures(Json& j, const std::string& package) {
@@ -405,6 +508,60 @@ private:
     }
 
     static bool isPair(const Json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+    static bool isColour(const Json& j) {
+        if (!j.is_string()) return false;
+        auto t = j.get<std::string>();
+        return (t.size() == 7 || t.size() == 9) && t[0] == '#' &&
+               t.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    }
+
+    void checkTypes(const YAML::Node& map, const std::map<std::string, FieldType, std::less<>>& types,
+                    const std::string& file) {
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            auto t = types.find(it->first.Scalar());
+            if (t != types.end()) checkType(it->second, t->second, file, t->first);
+        }
+    }
+
+    void checkType(const YAML::Node& node, const FieldType& type, const std::string& file, const std::string& key) {
+        Json j = yamlToJson(node);
+        auto oneOf = [&](const Json& v) { return v.is_string() && type.choices.count(v.get<std::string>()); };
+        auto listed = [&] {
+            std::string all;
+            for (auto& c : type.choices) all += (all.empty() ? "" : ", ") + c;
+            return all;
+        };
+        std::string expected;
+        switch (type.want) {
+            case FieldType::Number:
+                if (!j.is_number()) expected = "a number";
+                break;
+            case FieldType::Pair:
+                if (!isPair(j)) expected = "[x, y]";
+                break;
+            case FieldType::Flag:
+                if (!j.is_boolean()) expected = "true or false";
+                break;
+            case FieldType::Text:
+                if (!node.IsScalar()) expected = "a text";
+                break;
+            case FieldType::Colour:
+                if (!isColour(j)) expected = "a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+                break;
+            case FieldType::Choice:
+                if (!oneOf(j)) expected = "one of " + listed();
+                break;
+            case FieldType::ChoiceList:
+                if (!j.is_array() || !std::all_of(j.begin(), j.end(), oneOf)) expected = "a list of " + listed();
+                break;
+            case FieldType::TextList:
+                if (!node.IsSequence() ||
+                    !std::all_of(node.begin(), node.end(), [](const YAML::Node& n) { return n.IsScalar(); }))
+                    expected = "a list of texts";
+                break;
+        }
+        if (!expected.empty()) step_.report.error(markOf(file, node), key + " must be " + expected);
+    }
 
     // ---- checks across packages ----
 

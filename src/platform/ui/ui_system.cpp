@@ -229,6 +229,9 @@ bool UiSystem::touchUp(const TouchEvent& t, bool cancelled) {
         ctx.initiator = n;
         n->dispatch(ctx);
     }
+    // The finger has left the screen: what it was over is rolled out of, even when it jumped away
+    // without a move in between.
+    updateHover(state, {}, t);
     if (cancelled || state.clickCancelled) return true;
     // The click goes to the deepest node under both the press and the release.
     for (std::size_t i = 0; i < now.size(); ++i)
