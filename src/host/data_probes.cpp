@@ -1,4 +1,4 @@
-// What the tools may read of the game's data: the config tables in force and the save record in memory.
+// The probes of the game's data: the config tables in force and the save record as it is in memory.
 
 #include <nlohmann/json.hpp>
 
@@ -9,24 +9,22 @@
 namespace host {
 namespace {
 
-std::optional<platform::Json> tablesProbe(platform::Engine&) {
-    auto* tables = db::_allDbs();
-    if (!tables) return std::nullopt;
+std::optional<platform::Json> tables(platform::Engine&) {
+    auto* loaded = db::_allDbs();
+    if (!loaded) return std::nullopt;
     platform::Json out = platform::Json::object();
-    platform::record::write(db_d::AllDbType::recordInfo(), tables, out);
+    platform::record::write(db_d::AllDbType::recordInfo(), loaded, out);
     return out;
 }
 
-std::optional<platform::Json> recordProbe(platform::Engine&) {
-    const auto& record = FileRecord::record();
-    if (record.empty()) return std::nullopt;
+std::optional<platform::Json> record(platform::Engine&) {
     platform::Json out = platform::Json::object();
-    for (auto& [key, value] : record) out[key] = value;
+    for (auto& [key, value] : FileRecord::record()) out[key] = value;
     return out;
 }
 
-const ProbeRegistration tables{"tables", tablesProbe};
-const ProbeRegistration record{"record", recordProbe};
+ProbeRegistration tablesProbe{"tables", tables};
+ProbeRegistration recordProbe{"record", record};
 
 }  // namespace
 }  // namespace host
