@@ -62,6 +62,8 @@ void GameHost::start() {
 std::vector<std::string> GameHost::stop() {
     if (!engine_) return {};
     if (!exited_) engine_->deliverQuit();
+    // Destruction hooks and the systems' own teardown may fault too; those count as well.
+    engine_->shutdown();
     auto faults = engine_->faults().take();
     // The link outlives the engine: the game may still send to the phone side while it is torn down.
     engine_.reset();
