@@ -1,12 +1,32 @@
 #include "host/game_host.h"
 
+#include <nlohmann/json.hpp>
+
 #include <system_error>
 #include <utility>
 
 #include "framework/app/game.h"
+#include "platform/assets/bundle_names.h"
+#include "platform/assets/content_folder.h"
 #include "platform/core/engine.h"
 
 namespace host {
+namespace {
+
+// A missing or damaged manifest, bundle or table asset stops the start with the file's name, before any
+// part of the game relies on them.
+void checkContent(const std::filesystem::path& folder) {
+    platform::assets::ContentFolder content;
+    std::string error;
+    if (!content.open(folder, error)) throw StartError("the content cannot be read: " + error);
+    nlohmann::ordered_json tables;
+    if (!content.json(platform::assets::kTablesAddress, tables, error) || !tables.is_object())
+        throw StartError(
+            "the config tables cannot be read: " +
+            (error.empty() ? std::string(platform::assets::kTablesAddress) + " is no JSON object" : error));
+}
+
+}  // namespace
 
 GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
     if (options_.realClock) {
@@ -32,6 +52,7 @@ void GameHost::start() {
     if (!options_.contentFolder.empty() && !fs::is_directory(options_.contentFolder))
         throw StartError("the content folder " + options_.contentFolder.string() +
                          " does not exist (build the content first)");
+    if (!options_.contentFolder.empty()) checkContent(options_.contentFolder);
 
     auto factory = findSdkLink(options_.bridge);
     if (!factory && options_.bridge == Bridge::Native)
@@ -62,6 +83,8 @@ void GameHost::start() {
 std::vector<std::string> GameHost::stop() {
     if (!engine_) return {};
     if (!exited_) engine_->deliverQuit();
+    // Destruction hooks and the systems' own teardown may fault too; those count as well.
+    engine_->shutdown();
     auto faults = engine_->faults().take();
     // The link outlives the engine: the game may still send to the phone side while it is torn down.
     engine_.reset();

@@ -283,5 +283,19 @@ TEST(DriveProgram, AnswersOnStandardOutputAndFailsClearlyAtStart) {
     EXPECT_NE(read("err").find("the in-process SDK is not built yet"), std::string::npos) << read("err");
     EXPECT_EQ(run("--content " + (folder / "nowhere").string()), 2);
     EXPECT_NE(read("err").find("nowhere"), std::string::npos) << read("err");
+
+    // A damaged manifest or table bundle stops the start, naming the file.
+    for (const std::string damaged : {"StreamingAssets", "assets_game_cfg_"}) {
+        auto content = folder / "content";
+        fs::remove_all(content);
+        fs::copy(EATERY_CONTENT_DIR, content, fs::copy_options::recursive);
+        fs::path victim;
+        for (auto& entry : fs::directory_iterator(content))
+            if (entry.path().filename().string().starts_with(damaged)) victim = entry.path();
+        ASSERT_FALSE(victim.empty()) << damaged;
+        std::ofstream(victim, std::ios::binary | std::ios::trunc) << "not a bundle";
+        EXPECT_EQ(run("--content " + content.string()), 2) << damaged;
+        EXPECT_NE(read("err").find(victim.filename().string()), std::string::npos) << read("err");
+    }
     fs::remove_all(folder);
 }

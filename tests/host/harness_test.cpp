@@ -16,6 +16,10 @@ struct ThrowsEachFrame : platform::Component {
     void update() override { throw std::runtime_error("the stove caught fire"); }
 };
 
+struct ThrowsOnTheWayOut : platform::Component {
+    void onDestroy() override { throw std::runtime_error("the grill fell over"); }
+};
+
 struct CountsQuits : platform::Component {
     static inline int quits = 0;
     void onApplicationQuit() override { ++quits; }
@@ -38,6 +42,14 @@ TEST(Harness, FailsTheTestOnAFaultItDidNotTake) {
             game.step();
         },
         "the stove caught fire");
+    // A fault while the game is torn down at the end of the test counts as well.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Game game;
+            game.engine().scene().create("grill")->addComponent<ThrowsOnTheWayOut>();
+            game.step();
+        },
+        "the grill fell over");
 }
 
 TEST(Harness, AFaultTheTestTakesIsNoFailure) {

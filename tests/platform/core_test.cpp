@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <optional>
 
@@ -167,6 +168,24 @@ TEST(Timers, BoundTimersAndRoutinesStopWhenTheirOwnerDies) {
     EXPECT_EQ(engine.timers().count(), 0u);
 }
 
+TEST(Timers, ARoutineWhoseWaitThrowsEndsWithAFault) {
+    Engine engine{headless()};
+    auto stove = engine.scene().create("stove");
+    int resumed = 0;
+    auto routine = [](Ref<GameObject> target, int& counter) -> Routine {
+        auto active = [target] { return target->activeSelf(); };
+        co_await waitUntil(active);
+        ++counter;
+    };
+    engine.routines().start(routine(stove, resumed));  // bound to nothing: the wait itself meets the dead handle
+    engine.scene().destroy(stove);
+    engine.step(0.02);
+    engine.step(0.02);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(engine.routines().count(), 0u);
+    EXPECT_EQ(engine.faults().take().size(), 1u);
+}
+
 // A component with authored fields, one of them a reference inside its own branch.
 struct Holder : Component {
     int count = 3;
@@ -291,6 +310,24 @@ TEST(Random, BoundsAndDeterminism) {
     }
     EXPECT_EQ(a.range(4, 4), 4);
     EXPECT_EQ(a.range(4, 2), 4);
+    // The inclusive bound does come out, up to the top of the int range.
+    bool sawTop = false;
+    for (int i = 0; i < 200; ++i) {
+        int k = a.rangeInclusive(1, 3);
+        EXPECT_TRUE(k >= 1 && k <= 3);
+        sawTop = sawTop || k == 3;
+        int top = a.rangeInclusive(INT_MAX - 1, INT_MAX);
+        EXPECT_GE(top, INT_MAX - 1);
+    }
+    EXPECT_TRUE(sawTop);
+    EXPECT_EQ(a.rangeInclusive(5, 5), 5);
+}
+
+TEST(Clock, ParsesOnlyAWholeLocalTime) {
+    EXPECT_EQ(VirtualClock::parseLocal("1970-01-02T00:00:01"), 86401000);
+    EXPECT_EQ(VirtualClock::parseLocal("1970-01-02"), 86400000);
+    for (const char* bad : {"2026-01-05T09:00", "2026-01-05T09:00:00Z", "2026-01-05 09:00:00", "2026-13-05", "soon"})
+        EXPECT_THROW(VirtualClock::parseLocal(bad), std::invalid_argument) << bad;
 }
 
 TEST(Input, FocusLossEndsEveryTouch) {

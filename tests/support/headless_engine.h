@@ -20,7 +20,11 @@ struct HeadlessEngine {
         engine.log().setCapture(true);
         engine.log().setEcho(false);
     }
-    ~HeadlessEngine() { EXPECT_EQ(engine.faults().count(), 0u) << faultText(); }
+    ~HeadlessEngine() {
+        // Destruction hooks run in the shutdown, and a fault there fails the test too.
+        engine.shutdown();
+        EXPECT_EQ(engine.faults().count(), 0u) << faultText();
+    }
 
     void frames(int n, double dt = kFrame) {
         for (int i = 0; i < n; ++i) engine.step(dt);

@@ -9,6 +9,7 @@
 
 #include "build_step.h"
 #include "csv.h"
+#include "platform/assets/bundle_names.h"
 #include "table_schema.h"
 #include "yaml_source.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTablesAddress = "Assets/Game/cfg/allCfgDb.json";
+using platform::assets::kTablesAddress;
 
 bool validUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -244,7 +245,7 @@ void buildTables(StepContext& step) {
     Json all = Json::object();
     for (auto& schema : schemas)
         if (auto it = tables.find(schema.name); it != tables.end()) all[schema.name] = std::move(it->second.data);
-    step.assets.emit(Asset{kTablesAddress, "json", all.dump(), {schemaFile, 0}, {}, false}, step.report);
+    step.assets.emit(Asset{std::string(kTablesAddress), "json", all.dump(), {schemaFile, 0}, {}, false}, step.report);
 }
 
 CONTENT_BUILD_STEP(tables, kOrderTables, buildTables)

@@ -16,6 +16,8 @@ namespace platform::assets {
 inline constexpr std::string_view kManifestBundle = "StreamingAssets";
 /// The asset inside the manifest bundle that lists the bundles.
 inline constexpr std::string_view kManifestAsset = "AssetBundleManifest";
+/// The one JSON asset of all config tables.
+inline constexpr std::string_view kTablesAddress = "Assets/Game/cfg/allCfgDb.json";
 
 /// "Assets/Game/res/prefab/qian.prefab" -> "assets_game_res_prefab".
 std::string folderBundleName(std::string_view address);

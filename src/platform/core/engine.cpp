@@ -18,12 +18,20 @@ Engine::Engine(HostServices services) : services_(std::move(services)), random_(
 }
 
 Engine::~Engine() {
+    shutdown();
+    g_current = previous_;
+}
+
+void Engine::shutdown() {
+    Engine* saved = g_current;
+    g_current = this;
     // The scene goes first (its destruction hooks may still reach systems and statics), then systems in
     // reverse order of creation, then the game's statics.
     scene_.reset();
     while (!systems_.empty()) systems_.pop_back();
     for (auto it = localOrder_.rbegin(); it != localOrder_.rend(); ++it) locals_.erase(*it);
-    g_current = previous_;
+    localOrder_.clear();
+    g_current = saved;
 }
 
 Engine& Engine::current() {
@@ -60,6 +68,7 @@ void Engine::runPhase(Phase phase) {
 }
 
 void Engine::step(double dt) {
+    if (!scene_) return;
     Engine* saved = g_current;
     g_current = this;
     dt_ = dt;
@@ -91,6 +100,7 @@ void Engine::step(double dt) {
 }
 
 void Engine::deliverPause(bool paused) {
+    if (!scene_) return;
     scene_->forEachActive("pause", [&](Component& c) { c.onApplicationPause(paused); });
     for (std::size_t i = 0; i < appListeners_.size(); ++i) {
         auto fn = appListeners_[i].second;
@@ -99,6 +109,7 @@ void Engine::deliverPause(bool paused) {
 }
 
 void Engine::deliverFocus(bool focused) {
+    if (!scene_) return;
     input_.focus(focused);
     scene_->forEachActive("focus", [&](Component& c) { c.onApplicationFocus(focused); });
     for (std::size_t i = 0; i < appListeners_.size(); ++i) {
@@ -108,6 +119,7 @@ void Engine::deliverFocus(bool focused) {
 }
 
 void Engine::deliverQuit() {
+    if (!scene_) return;
     scene_->forEachActive("quit", [&](Component& c) { c.onApplicationQuit(); });
     for (std::size_t i = 0; i < appListeners_.size(); ++i) {
         auto fn = appListeners_[i].second;

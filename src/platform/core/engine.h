@@ -122,6 +122,10 @@ public:
     void deliverQuit();
     using AppListener = std::function<void(InputEvent::Kind, bool)>;
     PhaseHookId onApplication(AppListener fn);
+    /// Ends the run before the engine goes: the scene (its destruction hooks run), then the systems in reverse
+    /// order of creation, then the game's statics. The faults raised on the way stay readable; no frame runs
+    /// after this.
+    void shutdown();
     /// Asks the host to end the process in order after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

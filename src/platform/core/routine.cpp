@@ -94,8 +94,11 @@ void Routines::tick() {
         }
         auto& promise = handle.promise();
         bool ready = true;
-        if (promise.ready) {
-            guarded("routine wait", [&] { ready = promise.ready(); });
+        // A wait that throws (a dead handle in its condition) is a fault and ends the routine: going on
+        // would run the rest of it on a state that the wait was meant to rule out.
+        if (promise.ready && !guarded("routine wait", [&] { ready = promise.ready(); })) {
+            e->stopped = true;
+            continue;
         }
         if (!ready) continue;
         promise.ready = nullptr;

@@ -4,10 +4,14 @@
 //
 //     Routine fadeIn(Ref<Image> image) {
 //         co_await waitSeconds(0.5);
-//         co_await waitUntil([image] { return !image || image->loaded(); });
+//         auto loaded = [image] { return !image || image->loaded(); };
+//         co_await waitUntil(loaded);
 //         ...
 //     }
 //     engine.routines().start(fadeIn(image), ref(this));
+//
+// Name a condition before the co_await, as above. g++ 12 destroys a lambda written inside a co_await
+// expression twice, so a Ref or other shared state it captures would be released twice.
 
 #include <coroutine>
 #include <cstdint>

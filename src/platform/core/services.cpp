@@ -36,10 +36,16 @@ int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
 
 int64_t VirtualClock::parseLocal(const std::string& text) {
     int y, mo, d, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    int n = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-    if ((n != 3 && n != 6) || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 ||
-        s > 60)
+    int end = 0;
+    // The whole text must be read: "2026-01-05" or "2026-01-05T09:00:00", nothing after it.
+    int n = std::sscanf(text.c_str(), "%d-%d-%d%n", &y, &mo, &d, &end);
+    if (n == 3 && text[static_cast<std::size_t>(end)] == 'T') {
+        int time = 0;
+        n = std::sscanf(text.c_str() + end, "T%d:%d:%d%n", &h, &mi, &s, &time) == 3 ? 6 : 0;
+        end += time;
+    }
+    if ((n != 3 && n != 6) || static_cast<std::size_t>(end) != text.size() || mo < 1 || mo > 12 || d < 1 || d > 31 ||
+        h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
         throw std::invalid_argument("not a local time of the form 2026-01-05T09:00:00: " + text);
     int64_t days = daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d));
     return ((days * 24 + h) * 60 + mi) * 60000LL + s * 1000LL;
@@ -71,9 +77,13 @@ uint64_t Random::next() {
     return result;
 }
 
-int Random::range(int lo, int hi) {
-    if (hi <= lo) return lo;
-    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+int Random::range(int lo, int hi) { return hi <= lo ? lo : draw(lo, static_cast<int64_t>(hi) - lo); }
+
+// hi + 1 would overflow at the top of the int range, so the span is counted in 64 bits.
+int Random::rangeInclusive(int lo, int hi) { return hi <= lo ? lo : draw(lo, static_cast<int64_t>(hi) - lo + 1); }
+
+int Random::draw(int lo, int64_t count) {
+    uint64_t span = static_cast<uint64_t>(count);
     // Rejection keeps the draw uniform.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;

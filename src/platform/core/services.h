@@ -68,7 +68,7 @@ public:
     /// Uniform integer with lo <= k < hi; lo when hi <= lo.
     int range(int lo, int hi);
     /// Uniform integer with lo <= k <= hi; lo when hi <= lo.
-    int rangeInclusive(int lo, int hi) { return hi <= lo ? lo : range(lo, hi + 1); }
+    int rangeInclusive(int lo, int hi);
     /// Uniform float over 0..1 with both ends included.
     float value01();
     /// Uniform float over lo..hi, both ends included.
@@ -76,6 +76,8 @@ public:
     uint64_t next();
 
 private:
+    int draw(int lo, int64_t count);
+
     uint64_t s_[4];
 };
 
