@@ -146,6 +146,9 @@ TEST(Audio, PlaysByNameRecordsWhatStartedAndReportsAMissingClipOnce) {
     EXPECT_TRUE(sound.takePlayed().empty());
     EXPECT_EQ(sound.music(), "street.wav");
     EXPECT_EQ(std::count(missingList().begin(), missingList().end(), "sound Assets/Game/sound/nothing.wav"), 1);
+    // With nobody asking, the record keeps only the latest names rather than growing for the whole run.
+    for (std::size_t i = 0; i < platform::audio::AudioSystem::kPlayedKept + 10; ++i) sound.playSound("coin.wav");
+    EXPECT_EQ(sound.takePlayed().size(), platform::audio::AudioSystem::kPlayedKept);
     sound.stopMusic();
     EXPECT_EQ(sound.music(), "");
 }

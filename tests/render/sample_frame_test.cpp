@@ -5,6 +5,7 @@
 #include "platform/core/missing.h"
 #include "platform/render/renderer.h"
 #include "render/sample_street.h"
+#include "support/test_pictures.h"
 
 using namespace platform;
 using namespace platform::render;
@@ -15,8 +16,9 @@ TEST(SampleFrame, DrawsTheStreetUnderTheUiIntoAPicture) {
     auto& renderer = engine.system<Renderer>();
     renderer.setUiSource([&](DrawList& list) { list = sample::sampleUi(engine); });
     engine.step(1.0 / 60);
-    const std::string file = std::string(EATERY_SOURCE_DIR) + "/docs/render_sample.png";
+    const std::string file = test_support::testPicture("render_sample.png");
     ASSERT_TRUE(renderer.shot(file)) << renderer.error();
+    test_support::refreshDocsPicture(file, "render_sample.png");
     EXPECT_GT(renderer.stats().drawCalls, 10);
     EXPECT_GT(renderer.stats().triangles, 1000);
     for (auto& m : missingList()) ADD_FAILURE() << "missing: " << m;

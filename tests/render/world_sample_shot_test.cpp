@@ -12,6 +12,7 @@
 #include "platform/render/renderer.h"
 #include "support/headless_engine.h"
 #include "support/sample_world.h"
+#include "support/test_pictures.h"
 
 using namespace platform;
 using namespace platform::render;
@@ -90,8 +91,9 @@ TEST(WorldSample, DrawsTheRoomsTheWanderersTheVolumesAndTheCoins) {
 
     for (int i = 0; i < 480; ++i) engine.step(1.0 / 60);
     auto& renderer = engine.system<Renderer>();
-    const std::string file = std::string(EATERY_SOURCE_DIR) + "/docs/sample_scene.png";
+    const std::string file = test_support::testPicture("sample_scene.png");
     ASSERT_TRUE(renderer.shot(file)) << renderer.error();
+    test_support::refreshDocsPicture(file, "sample_scene.png");
     EXPECT_EQ(engine.faults().count(), 0u);
 }
 

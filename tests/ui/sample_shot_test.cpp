@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_rendering.h"
 #include "sample_screen.h"
+#include "support/test_pictures.h"
 #include "ui_fixture.h"
 
 using namespace platform;
@@ -18,7 +19,6 @@ constexpr int kChannelTolerance = 24;            // per channel, out of 255: ant
 constexpr double kDifferingShareAllowed = 0.01;  // of all pixels
 
 const std::string kReference = std::string(EATERY_SOURCE_DIR) + "/tests/data/ui_sample/reference.png";
-const std::string kDocsPicture = std::string(EATERY_SOURCE_DIR) + "/docs/ui_sample.png";
 
 }  // namespace
 
@@ -28,7 +28,9 @@ TEST(UiSampleShot, LooksLikeTheCommittedPicture) {
     ui::connectToRenderer(f.ui, renderer);
     ASSERT_TRUE(openSampleScreen());
     f.frames(30);
-    ASSERT_TRUE(renderer.shot(std::string(EATERY_CONTENT_DIR) + "/../ui_sample_shot.png")) << renderer.error();
+    const std::string file = test_support::testPicture("ui_sample.png");
+    ASSERT_TRUE(renderer.shot(file)) << renderer.error();
+    test_support::refreshDocsPicture(file, "ui_sample.png");
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     ASSERT_TRUE(renderer.capture(rgba, w, h)) << renderer.error();

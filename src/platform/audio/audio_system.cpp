@@ -92,7 +92,7 @@ void AudioSystem::playSound(const std::string& name) {
     if (name.empty()) return;
     const Clip& c = clip(name);
     if (!c.found) return;
-    played_.push_back(name);
+    notePlayed(name);
     if (!c.chunk) return;
     const int channel = Mix_PlayChannel(-1, c.chunk, 0);
     if (channel >= 0) Mix_Volume(channel, mixerVolume(soundVolume_));
@@ -110,7 +110,7 @@ void AudioSystem::playMusic(const std::string& name, bool loop) {
     const Clip& c = clip(name);
     if (!c.found) return;
     musicName_ = name;
-    played_.push_back(name);
+    notePlayed(name);
     if (!c.chunk) return;
     // A looping chunk restarts on the very next sample, which a streamed track does not promise.
     Mix_PlayChannel(kMusicChannel, c.chunk, loop ? -1 : 0);
@@ -134,7 +134,16 @@ void AudioSystem::setMusicVolume(float volume) {
     if (open_) Mix_Volume(kMusicChannel, mixerVolume(musicVolume_));
 }
 
-std::vector<std::string> AudioSystem::takePlayed() { return std::exchange(played_, {}); }
+void AudioSystem::notePlayed(const std::string& name) {
+    played_.push_back(name);
+    if (played_.size() > kPlayedKept) played_.pop_front();
+}
+
+std::vector<std::string> AudioSystem::takePlayed() {
+    std::vector<std::string> out(played_.begin(), played_.end());
+    played_.clear();
+    return out;
+}
 
 AudioSystem& audio() { return Engine::current().system<AudioSystem>(); }
 

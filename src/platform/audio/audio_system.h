@@ -6,7 +6,9 @@
 // A clip that cannot be found is reported once in the missing list and plays nothing. Without an audio
 // device (a machine with none) everything still answers and the names are still recorded, silently.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,8 +54,10 @@ public:
     void setMusicVolume(float volume);
     float musicVolume() const { return musicVolume_; }
 
-    /// The file names started since the last call, in order (the driver's `sounds`).
+    /// The file names started since the last call, in order (the driver's `sounds`). A game that nobody asks
+    /// keeps only the latest kPlayedKept, so a long run does not grow the record without end.
     std::vector<std::string> takePlayed();
+    static constexpr std::size_t kPlayedKept = 1024;
     /// True when a real (or dummy) audio device is open.
     bool deviceOpen() const { return open_; }
 
@@ -65,12 +69,13 @@ private:
     const Clip& clip(const std::string& name);
     bool openDevice();
     bool defaultSource(const std::string& name, std::string& bytes);
+    void notePlayed(const std::string& name);
 
     Engine& engine_;
     ClipSource source_;
     std::unique_ptr<assets::ContentFolder> content_;  // opened on the first clip read from content
     std::map<std::string, Clip> clips_;               // names found missing too, so each is reported once
-    std::vector<std::string> played_;
+    std::deque<std::string> played_;
     std::string musicName_;
     float soundVolume_ = 1;
     float musicVolume_ = 1;
