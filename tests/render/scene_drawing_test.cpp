@@ -135,6 +135,24 @@ TEST_F(Street, CameraPointsGoToTheScreenAndBack) {
     }
 }
 
+TEST_F(Street, ThingsOutOfViewAreNotDrawn) {
+    sample::buildStreet(engine);
+    std::vector<uint8_t> px;
+    int w, h;
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    const auto before = renderer.stats().triangles;
+    auto far = engine.scene().create("far");
+    far->setPosition({400, 0, 400});
+    auto r = far->addComponent<MeshRenderer>();
+    r->castShadows = false;
+    r->setModel("stall");
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    EXPECT_EQ(renderer.stats().triangles, before);
+    far->setPosition({0, 0, 0});
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    EXPECT_GT(renderer.stats().triangles, before);
+}
+
 TEST_F(Street, TheShotIsLitAndShadowed) {
     sample::buildStreet(engine);
     std::vector<uint8_t> px;
