@@ -109,6 +109,7 @@ TEST_F(EventBus, RegisteringTwiceCallsTwiceAndRemoveEventStopsOnlyTheFirst) {
     QZEventDispatcher::DispatchEventImm("TICK", 1);
     EXPECT_EQ(heard.size(), 2u);
     QZEventDispatcher::RemoveEvent(a);
+    QZEventDispatcher::RemoveEvent(a);  // marks the same first registration again
     QZEventDispatcher::DispatchEventImm("TICK", 2);
     EXPECT_EQ(heard.size(), 3u);
 }

@@ -106,8 +106,10 @@ void QZEventDispatcher::RegisterCommonEvent(const std::string& eventId, IEventHa
 
 void QZEventDispatcher::removeKey(const void* key) {
     for (auto& [id, list] : dispatcher->m_EventListeners) {
+        // Only the first registration is marked, even when it is marked already: a second removal before
+        // the id is handled leaves a later registration of the same listener in place.
         for (auto node = list.head; node; node = node->next) {
-            if (node->key == key && !node->stoped) {
+            if (node->key == key) {
                 node->stoped = true;
                 break;
             }

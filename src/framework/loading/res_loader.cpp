@@ -155,4 +155,4 @@ void ResLoader::loadPakPackageAsync(const std::string& packagePath, SuccessCallb
     });
 }
 
-void ResLoader::preDownload(const std::string& path, EmptyCallback) { platform::logError("----preDownload {}", path); }
+void ResLoader::preDownload(const std::string&, EmptyCallback) { platform::logError("----preDownload"); }

@@ -16,6 +16,7 @@ struct SoundState {
     platform::Ref<platform::GameObject> musicAudioSource;
     std::map<std::string, bool> clipCache;  // found or not, by name
     std::string lastMusicName;
+    bool musicLoop = true;  // the music source keeps its looping, so a resume plays it the same way
     std::map<std::string, double> soundPlayTime;
     float volume = 1;
 };
@@ -78,7 +79,7 @@ void mgrSound::resumeMusic() {
     auto& s = *state;
     if (s.lastMusicName.empty()) return;
     if (musicSourceName() == s.lastMusicName) {
-        backend().playMusic(s.lastMusicName, true);
+        backend().playMusic(s.lastMusicName, s.musicLoop);
         return;
     }
     playMusic(s.lastMusicName, true);
@@ -123,6 +124,7 @@ void mgrSound::playMusic(const std::string& name, bool loop) {
         return;
     }
     backend().playMusic(name, loop);
+    s.musicLoop = loop;
     s.lastMusicName = name;
     if (s.musicAudioSource) s.musicAudioSource->setName(name);
 }
