@@ -12,4 +12,8 @@ endfunction()
 # themselves for content from static initialisers that nothing else references.
 function(eatery_link_game target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,eatery_host>")
+  # Sanitized programs open GL through system libraries that keep their allocations for good.
+  if(EATERY_SANITIZE)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/host/leak_suppressions.cpp)
+  endif()
 endfunction()
