@@ -1,5 +1,7 @@
 #include "build_step.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -7,7 +9,8 @@ namespace content {
 
 bool Assets::emit(Asset asset, Reporter& report) {
     if (auto* earlier = find(asset.address)) {
-        auto where = earlier->source.file + (earlier->source.line ? ":" + std::to_string(earlier->source.line) : "");
+        auto where = earlier->source.line ? fmt::format("{}:{}", earlier->source.file, earlier->source.line)
+                                          : earlier->source.file;
         report.error(asset.source, "address \"" + asset.address + "\" is already built from " + where);
         return false;
     }

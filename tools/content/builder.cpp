@@ -124,8 +124,11 @@ BuildResult build(const BuildOptions& options) {
         return result;
     }
 
+    // A check without an output folder still gives the steps somewhere of their own for scratch files.
+    auto workRoot =
+        options.output.empty() ? fs::temp_directory_path() / "eatery-content-work" : options.output / ".work";
     for (auto& step : BuildSteps::instance().ordered()) {
-        StepContext context{options.input, options.output / ".work" / step.name, report, assets};
+        StepContext context{options.input, workRoot / step.name, report, assets};
         try {
             step.run(context);
         } catch (const std::exception& e) {

@@ -32,6 +32,8 @@ bool parseCsv(std::string_view text, std::vector<CsvRow>& rows, int& errorLine, 
                         }
                         break;
                     }
+                    // A line break inside a cell is kept as "\n", whichever way the file ends its lines.
+                    if (c == '\r' && i < text.size() && text[i] == '\n') continue;
                     if (c == '\n') ++line;
                     cell.text.push_back(c);
                 }

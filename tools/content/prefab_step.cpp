@@ -2,7 +2,7 @@
 // types the game registers, so a misspelt component, field or reference path fails the build, not the game.
 //
 //     content/prefabs/<path>.yaml  ->  "Assets/Game/res/<path>.prefab"   (or the file's own `address:`)
-//     content/scenes/<name>.yaml   ->  "Assets/Game/<name>.host"
+//     content/scenes/<name>.yaml   ->  "Assets/Game/<name>.host"   (a scene: one object, written alike)
 //
 // A prefab may start from another (`extends:` at its top, `prefab:` on a child) and change its name,
 // transform, components and children; the result is written out whole, so the engine sees one template.
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "build_step.h"
@@ -25,9 +26,11 @@ namespace fs = std::filesystem;
 
 /// One authored field. Its reference paths start at the object `anchorUp` levels above its owner:
 /// the root of the file that wrote it, wherever that file's template ends up.
+/// The value is held by pointer: assigning one YAML::Node to another rebinds the node both share, which
+/// would change the prefab a copy was taken from.
 struct AuthoredField {
     std::string name;
-    YAML::Node value;
+    std::shared_ptr<const YAML::Node> value;
     SourceMark mark;
     int anchorUp = 0;
 };
@@ -204,7 +207,8 @@ bool PrefabCompiler::applyKeys(const YAML::Node& node, const std::string& file, 
                 for (auto field : entry) {
                     auto name = field.first.Scalar();
                     if (name == "type") continue;
-                    AuthoredField authored{name, field.second, markOf(file, field.first), depth};
+                    AuthoredField authored{name, std::make_shared<const YAML::Node>(field.second),
+                                           markOf(file, field.first), depth};
                     auto same = std::find_if(component->fields.begin(), component->fields.end(),
                                              [&](auto& f) { return f.name == name; });
                     if (same != component->fields.end())
@@ -304,8 +308,8 @@ private:
                 continue;
             }
             bool text = info->kind == platform::FieldKind::String ||
-                        (info->kind == platform::FieldKind::NullableString && !yamlToJson(field.value).is_null());
-            Json value = text && field.value.IsScalar() ? yamlScalarAsText(field.value) : yamlToJson(field.value);
+                        (info->kind == platform::FieldKind::NullableString && !yamlToJson(*field.value).is_null());
+            Json value = text && field.value->IsScalar() ? yamlScalarAsText(*field.value) : yamlToJson(*field.value);
 
             // The anchor is the root of the file that wrote the field; paths are rewritten to start at
             // this template's root, as the engine resolves them.
@@ -321,7 +325,8 @@ private:
                 return resolve(*chain.front(), full);
             };
             info->read(record, value, ctx);
-            for (auto& problem : ctx.problems) report_.error(field.mark, component.type + "." + problem);
+            for (auto& problem : ctx.problems)
+                report_.error(field.mark, "component " + component.type + ", " + problem);
             if (!rewritten.empty()) rewrite(value, rewritten);
             fields[field.name] = std::move(value);
         }
@@ -390,52 +395,41 @@ std::vector<fs::path> yamlFiles(const fs::path& folder) {
 }
 
 void buildPrefabs(StepContext& step) {
-    auto prefabFiles = yamlFiles(step.input / "prefabs");
-    auto sceneFiles = yamlFiles(step.input / "scenes");
-    if (prefabFiles.empty() && sceneFiles.empty()) return;
+    struct Kind {
+        fs::path folder;
+        std::string prefix, extension, type;
+    };
+    const Kind kinds[] = {{step.input / "prefabs", "Assets/Game/res/", ".prefab", "prefab"},
+                          {step.input / "scenes", "Assets/Game/", ".host", "scene"}};
+
+    PrefabCompiler compiler(step);
+    std::map<std::string, std::string> typeOf;  // address -> asset type
+    for (auto& kind : kinds)
+        for (auto& path : yamlFiles(kind.folder)) {
+            YAML::Node root;
+            if (!loadYaml(path, step, root)) continue;
+            auto relative = fs::relative(path, kind.folder);
+            relative.replace_extension(kind.extension);
+            std::string address = kind.prefix + relative.generic_string();
+            if (root.IsMap() && root["address"] && root["address"].IsScalar()) address = root["address"].Scalar();
+            if (auto taken = compiler.sources().find(address); taken != compiler.sources().end()) {
+                step.report.error(step.shown(path), 0,
+                                  "builds \"" + address + "\", as " + taken->second.file + " does");
+                continue;
+            }
+            compiler.addSource(address, PrefabSource{path, step.shown(path), root});
+            typeOf[address] = kind.type;
+        }
+    if (compiler.sources().empty()) return;
 
     // Stand-ins for reference targets need a scene to belong to; nothing is added to it or run.
     platform::Engine engine{platform::HostServices{}};
-    PrefabCompiler compiler(step);
-    for (auto& path : prefabFiles) {
-        YAML::Node root;
-        if (!loadYaml(path, step, root)) continue;
-        auto relative = fs::relative(path, step.input / "prefabs");
-        relative.replace_extension(".prefab");
-        std::string address = "Assets/Game/res/" + relative.generic_string();
-        if (root.IsMap() && root["address"]) address = root["address"].Scalar();
-        if (auto taken = compiler.sources().find(address); taken != compiler.sources().end()) {
-            step.report.error(step.shown(path), 0, "builds \"" + address + "\", as " + taken->second.file + " does");
-            continue;
-        }
-        compiler.addSource(address, PrefabSource{path, step.shown(path), root});
-    }
-
     TemplateWriter writer(step.report, engine.scene());
     for (auto& [address, source] : compiler.sources()) {
         AuthoredObject object;
         if (!compiler.compile(address, {source.file, 0}, object)) continue;
         auto json = writer.write(object);
-        step.assets.emit({address, "prefab", json.dump(), {source.file, 0}, {}, false}, step.report);
-    }
-
-    for (auto& path : sceneFiles) {
-        YAML::Node root;
-        if (!loadYaml(path, step, root)) continue;
-        auto file = step.shown(path);
-        auto roots = root.IsMap() ? root["roots"] : YAML::Node();
-        if (!roots || !roots.IsSequence()) {
-            step.report.error(file, lineOf(root), "a scene is a map with a list of \"roots\"");
-            continue;
-        }
-        Json out = Json::object();
-        out["roots"] = Json::array();
-        for (auto node : roots) {
-            AuthoredObject object;
-            if (compiler.readObject(node, file, 0, false, {}, object)) out["roots"].push_back(writer.write(object));
-        }
-        step.assets.emit({"Assets/Game/" + path.stem().string() + ".host", "scene", out.dump(), {file, 0}, {}, false},
-                         step.report);
+        step.assets.emit({address, typeOf[address], json.dump(), {source.file, 0}, {}, false}, step.report);
     }
 }
 

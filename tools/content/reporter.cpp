@@ -1,11 +1,12 @@
 #include "reporter.h"
 
+#include <fmt/format.h>
+
 namespace content {
 
 void Reporter::error(const SourceMark& where, std::string text) {
-    std::string line = where.file;
-    if (where.line > 0) line += ":" + std::to_string(where.line);
-    line += ": " + text;
+    std::string line = where.line > 0 ? fmt::format("{}:{}: {}", where.file, where.line, text)
+                                      : fmt::format("{}: {}", where.file, text);
     // Content shared through extends or prefab is checked once for every template that uses it.
     for (auto& earlier : errors_)
         if (earlier == line) return;

@@ -135,6 +135,8 @@ std::vector<TableSchema> readSchema(const YAML::Node& root, const std::string& f
         int shapes = (spec["key"] ? 1 : 0) + (spec["list"] ? 1 : 0) + (spec["group"] ? 1 : 0);
         if (shapes != 1) {
             report.error(file, table.line, "table " + table.name + ": give exactly one of key, list or group");
+            table.valid = false;
+            tables.push_back(std::move(table));
             continue;
         }
         if (auto key = spec["key"]) {
@@ -145,6 +147,8 @@ std::vector<TableSchema> readSchema(const YAML::Node& root, const std::string& f
                 table.keys = {key[0].Scalar(), key[1].Scalar()};
             } else {
                 report.error(file, lineOf(key), "table " + table.name + ": a key is a column or a list of two");
+                table.valid = false;
+                tables.push_back(std::move(table));
                 continue;
             }
         } else if (auto group = spec["group"]) {
@@ -156,6 +160,8 @@ std::vector<TableSchema> readSchema(const YAML::Node& root, const std::string& f
         auto columns = spec["columns"];
         if (!columns || !columns.IsMap() || columns.size() == 0) {
             report.error(file, table.line, "table " + table.name + ": \"columns\" is a map of column name to type");
+            table.valid = false;
+            tables.push_back(std::move(table));
             continue;
         }
         std::set<std::string> names;
@@ -181,7 +187,8 @@ std::vector<TableSchema> readSchema(const YAML::Node& root, const std::string& f
                 report.error(file, table.line, "table " + table.name + ": the key " + key + " is not a column");
                 ok = false;
             }
-        if (ok) tables.push_back(std::move(table));
+        table.valid = ok;
+        tables.push_back(std::move(table));
     }
     return tables;
 }

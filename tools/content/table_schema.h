@@ -40,11 +40,13 @@ struct TableSchema {
     std::vector<std::string> keys;  // one for Keyed and Grouped, two for TwoLevel, none for List
     std::vector<Column> columns;
     int line = 0;
+    bool valid = true;  // false when its description has errors (already reported)
 
     const Column* column(const std::string& name) const;
 };
 
-/// Reads the whole schema; problems go to the reporter under the file's shown name.
+/// Reads the whole schema; problems go to the reporter under the file's shown name. A table whose
+/// description has errors is kept with valid false, so its CSV is not reported as unknown too.
 std::vector<TableSchema> readSchema(const YAML::Node& root, const std::string& file, Reporter& report);
 
 /// Parses one cell. Answers std::nullopt for an empty cell of a type whose default the reader supplies

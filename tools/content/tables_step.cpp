@@ -176,6 +176,7 @@ void checkReferences(const ReadTable& table, const std::map<std::string, ReadTab
                                   ", which has no CSV");
             continue;
         }
+        if (target->second.schema->shape == TableShape::List) continue;  // refused in the schema already
         std::vector<Json> values;
         if (pending.value.is_array())
             values.assign(pending.value.begin(), pending.value.end());
@@ -218,16 +219,23 @@ void buildTables(StepContext& step) {
             step.report.error(step.shown(path), 1, "table " + name + " has no schema in " + schemaFile);
             continue;
         }
-        readTable(path, *schema, step, tables[name]);
+        if (schema->valid) readTable(path, *schema, step, tables[name]);
     }
     for (auto& schema : schemas) {
-        for (auto& column : schema.columns)
-            if (!column.references.empty() &&
-                std::none_of(schemas.begin(), schemas.end(), [&](auto& s) { return s.name == column.references; }))
+        for (auto& column : schema.columns) {
+            if (column.references.empty()) continue;
+            auto target =
+                std::find_if(schemas.begin(), schemas.end(), [&](auto& s) { return s.name == column.references; });
+            if (target == schemas.end())
                 step.report.error(schemaFile, column.line,
                                   "column " + column.name + " names rows of table " + column.references +
                                       ", which the schema does not describe");
-        if (!tables.count(schema.name))
+            else if (target->shape == TableShape::List)
+                step.report.error(schemaFile, column.line,
+                                  "column " + column.name + " names rows of table " + column.references +
+                                      ", a list, whose rows have no keys");
+        }
+        if (schema.valid && !tables.count(schema.name))
             step.report.error(schemaFile, schema.line,
                               "table " + schema.name + " has no CSV file (" + schema.name + ".csv)");
     }

@@ -3,9 +3,32 @@
 #include <charconv>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace content {
+
+namespace {
+
+/// YAML lets a later key silently replace an earlier one; in content that is always a mistake.
+bool noDuplicateKeys(const YAML::Node& node, const std::string& file, Reporter& report) {
+    bool ok = true;
+    if (node.IsMap()) {
+        std::set<std::string> keys;
+        for (auto item : node) {
+            if (item.first.IsScalar() && !keys.insert(item.first.Scalar()).second) {
+                report.error(file, lineOf(item.first), "\"" + item.first.Scalar() + "\" is given twice");
+                ok = false;
+            }
+            ok = noDuplicateKeys(item.second, file, report) && ok;
+        }
+    } else if (node.IsSequence()) {
+        for (auto item : node) ok = noDuplicateKeys(item, file, report) && ok;
+    }
+    return ok;
+}
+
+}  // namespace
 
 bool loadYaml(const std::filesystem::path& file, StepContext& step, YAML::Node& out) {
     std::ifstream in(file, std::ios::binary);
@@ -17,7 +40,7 @@ bool loadYaml(const std::filesystem::path& file, StepContext& step, YAML::Node& 
     text << in.rdbuf();
     try {
         out = YAML::Load(text.str());
-        return true;
+        return noDuplicateKeys(out, step.shown(file), step.report);
     } catch (const YAML::Exception& e) {
         step.report.error(step.shown(file), e.mark.is_null() ? 0 : e.mark.line + 1, "YAML: " + e.msg);
         return false;

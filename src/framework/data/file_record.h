@@ -12,9 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/core/callbacks.h"
 #include "platform/core/ordered_map.h"
-
-using SuccessCallback = std::function<void(bool)>;
 
 class FileRecord {
 public:

@@ -10,14 +10,17 @@
 namespace platform::assets {
 
 LoadedBundle::LoadedBundle(std::string file, std::vector<StoredAsset> assets)
-    : file_(std::move(file)), assets_(std::move(assets)) {}
+    : file_(std::move(file)), assets_(std::move(assets)) {
+    // Addresses first, so that a full address wins over another asset's short name.
+    for (std::size_t i = 0; i < assets_.size(); ++i) byKey_[lowerCase(assets_[i].address)].push_back(i);
+    for (std::size_t i = 0; i < assets_.size(); ++i) byKey_[lowerCase(assetName(assets_[i].address))].push_back(i);
+}
 
 const StoredAsset* LoadedBundle::find(std::string_view addressOrName, std::string_view type) const {
-    auto wanted = lowerCase(addressOrName);
-    for (auto& a : assets_)
-        if ((type.empty() || a.type == type) && lowerCase(a.address) == wanted) return &a;
-    for (auto& a : assets_)
-        if ((type.empty() || a.type == type) && lowerCase(assetName(a.address)) == wanted) return &a;
+    auto it = byKey_.find(lowerCase(addressOrName));
+    if (it == byKey_.end()) return nullptr;
+    for (auto i : it->second)
+        if (type.empty() || assets_[i].type == type) return &assets_[i];
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/bundle_file.h"
@@ -32,6 +33,8 @@ public:
 private:
     std::string file_;
     std::vector<StoredAsset> assets_;
+    // Lower-cased address and asset name -> positions in assets_, in bundle order.
+    std::unordered_map<std::string, std::vector<std::size_t>> byKey_;
 };
 
 class ContentFolder {

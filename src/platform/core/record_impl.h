@@ -233,7 +233,7 @@ void copyValue(const Ref<T>& from, Ref<T>& to, ReadContext& ctx) {
 /// Declares the fields of a record, in order. Use once per type, in a .cpp file.
 #define RECORD_FIELDS(Type, ...)                                                                               \
     const ::platform::RecordInfo& Type::recordInfo() {                                                         \
-        using Self = Type;                                                                                     \
+        using Self [[maybe_unused]] = Type;                                                                    \
         static const ::platform::RecordInfo info{                                                              \
             #Type, std::vector<::platform::FieldInfo>{PLATFORM_FOR_EACH(PLATFORM_RECORD_FIELD, __VA_ARGS__)}}; \
         return info;                                                                                           \

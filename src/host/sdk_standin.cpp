@@ -1,0 +1,203 @@
+#include "host/sdk_standin.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "channel/native/qz_android_bridge.h"
+#include "host/sdk_link.h"
+#include "platform/assets/content_folder.h"
+#include "platform/core/merge_patch.h"
+#include "platform/scene/scene.h"
+
+namespace host {
+
+using platform::Json;
+
+namespace {
+
+/// The text of a request's userData, or null when it had none.
+Json userDataOf(const Json& data) {
+    if (data.is_object() && data.contains("userData")) return data["userData"];
+    return nullptr;
+}
+
+std::string textOf(const Json& data, const char* key) {
+    if (data.is_object() && data.contains(key) && data[key].is_string()) return data[key].get<std::string>();
+    return {};
+}
+
+}  // namespace
+
+SdkStandIn::SdkStandIn(Json settings) : settings_(std::move(settings)) {}
+
+Json SdkStandIn::loadSettings(const std::filesystem::path& contentFolder, const std::string& patch) {
+    platform::assets::ContentFolder folder;
+    std::string error;
+    Json settings;
+    if (!folder.open(contentFolder, error) || !folder.json(kSettingsAddress, settings, error))
+        throw std::runtime_error("the stand-in's settings cannot be read: " + error);
+    platform::mergePatchText(settings, patch, "--channel");
+    return settings;
+}
+
+void SdkStandIn::attach(platform::Engine& engine) {
+    std::weak_ptr<SdkStandIn> self = weak_from_this();
+    engine.onPhase(platform::Phase::NativeReplies, [self] {
+        if (auto standIn = self.lock()) standIn->onFrame();
+    });
+    QZHostBridge::install(shared_from_this());
+}
+
+void SdkStandIn::setReceiver(const std::string& objectName, const std::string& methodName) {
+    receiverObject_ = objectName;
+    receiverMethod_ = methodName;
+}
+
+std::vector<std::string> SdkStandIn::takeSent() {
+    auto out = std::move(sent_);
+    sent_.clear();
+    return out;
+}
+
+void SdkStandIn::deliver(std::string text) {
+    double now = platform::Engine::running() ? platform::Engine::current().time() : 0;
+    uint64_t frame = platform::Engine::running() ? platform::Engine::current().frameCount() : 0;
+    pending_.push_back({now, frame, std::move(text)});
+}
+
+void SdkStandIn::reply(const std::string& cmd, Json data, double delaySeconds) {
+    Json envelope = Json::object();
+    envelope["cmd"] = cmd;
+    envelope["data"] = std::move(data);
+    auto& engine = platform::Engine::current();
+    pending_.push_back({engine.time() + delaySeconds, engine.frameCount(), envelope.dump()});
+}
+
+void SdkStandIn::receiveFromHost(const std::string& text) {
+    sent_.push_back(text);
+    Json message = Json::parse(text, nullptr, false);
+    if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) return;
+    std::string cmd = message["cmd"].get<std::string>();
+    const auto& silent = settings_["silent"];
+    if (silent.is_array() && std::find(silent.begin(), silent.end(), Json(cmd)) != silent.end()) return;
+    answer(cmd, message.contains("data") ? message["data"] : Json());
+}
+
+void SdkStandIn::answer(const std::string& cmd, const Json& data) {
+    Json userData = userDataOf(data);
+    auto ok = [&](Json extra = Json::object()) {
+        Json out = {{"code", 1}, {"msg", ""}, {"userData", userData}};
+        for (auto& [k, v] : extra.items()) out[k] = v;
+        return out;
+    };
+    if (cmd == "/c/getBaseChannelInfo") {
+        reply("/c/getBaseChannelInfoResult", settings_.value("baseInfo", Json::object()));
+    } else if (cmd == "/c/setVersion") {
+        Json info = settings_.value("channelInfo", Json::object());
+        info["rcfInfo"] = settings_.value("remote", Json::object()).dump();
+        reply("/c/channelInfoResult", std::move(info));
+    } else if (cmd == "/c/openAdv") {
+        std::string advId = textOf(data, "advId");
+        Json result = ok({{"advId", advId}, {"actualShowCount", 1}});
+        const auto& types = settings_["adTypes"];
+        std::string type = types.is_object() && types.contains(advId) && types[advId].is_string()
+                               ? types[advId].get<std::string>()
+                               : std::string();
+        if (type == "video") {
+            // The card covers the game: it loses focus, and gets it back when the video ends.
+            double seconds = settings_.value("videoSeconds", 2.0);
+            auto& engine = platform::Engine::current();
+            videoEndsAt_ = engine.time() + seconds;
+            engine.deliverFocus(false);
+            reply("/c/openAdvResult", std::move(result), seconds);
+        } else {
+            reply("/c/openAdvResult", std::move(result));
+        }
+    } else if (cmd == "/c/useCdkey") {
+        const auto& codes = settings_["giftCodes"];
+        std::string code = textOf(data, "cdkStr");
+        if (codes.is_object() && codes.contains(code))
+            reply("/c/useCdkey", {{"code", 1}, {"data", codes[code]}});
+        else
+            reply("/c/useCdkey", {{"code", -1}, {"data", "兑换码无效"}});
+    } else if (cmd == "/c/exitGame") {
+        platform::Engine::current().requestQuit();
+    } else if (cmd == "/c/recorderGameVideo") {
+        reply("/c/recorderGameVideoResult", {{"code", 1}});
+    } else if (cmd == "/c/shareGameVideo") {
+        reply("/c/shareGameVideoResult", ok());
+    } else if (cmd == "/c/installShortcut") {
+        reply("/c/installShortcutResult", ok());
+    } else if (cmd == "/c/getShortcutState") {
+        reply("/c/getShortcutStateResult", ok({{"state", settings_.value("shortcutState", 0)}, {"bHasPrompt", false}}));
+    } else if (cmd == "/c/openShare") {
+        reply("/c/shareResult", ok());
+    } else if (cmd == "/c/openJump") {
+        reply("/c/openJumpResult",
+              {{"code", 1}, {"jumpInfo", Json::array()}, {"type", textOf(data, "type")}, {"msg", ""}});
+    } else if (cmd == "/c/openPay") {
+        reply("/c/payResult",
+              {{"code", 0}, {"msg", "暂不支持支付"}, {"userData", userData}, {"payId", textOf(data, "payId")}});
+    } else if (cmd == "/c/setHeadlineIMRankData") {
+        reply("/c/setHeadlineIMRankDataResult", ok());
+    } else if (cmd == "/c/getHeadlineIMRankData") {
+        reply("/c/getHeadlineIMRankDataResult", ok());
+    } else if (cmd == "/c/addGameToMyFavorite") {
+        reply("/c/addGameToMyFavorite", ok());
+    } else if (cmd == "/c/clickNativeAdv") {
+        reply("/c/clickNativeAdvResult", Json::object());
+    }
+    // The rest ("/c/phoneVibrate", "/c/openAdvancedSetting", "/c/postVornadex", "/c/closeAdv", ...) have no
+    // reply the game listens for.
+}
+
+void SdkStandIn::onFrame() {
+    auto& engine = platform::Engine::current();
+    if (videoEndsAt_ >= 0 && engine.time() >= videoEndsAt_) {
+        videoEndsAt_ = -1;
+        engine.deliverFocus(true);
+    }
+    // Only what was queued before this frame, in order; a reply never arrives inside the frame that asked.
+    std::vector<std::string> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->afterFrame < engine.frameCount() && it->due <= engine.time() + 1e-9) {
+            due.push_back(std::move(it->text));
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& text : due) send(text);
+}
+
+void SdkStandIn::send(const std::string& text) {
+    auto object = platform::Engine::current().scene().find(receiverObject_);
+    if (!object || receiverMethod_ != QZAndroidBridge::kReceiverMethod) return;
+    if (auto receiver = object->getComponent<QZAndroidBridge>()) receiver->android2host(text);
+}
+
+namespace {
+
+class StandInLink : public SdkLink {
+public:
+    explicit StandInLink(std::shared_ptr<SdkStandIn> standIn) : standIn_(std::move(standIn)) {}
+    std::vector<std::string> takeSent() override { return standIn_->takeSent(); }
+    void deliver(std::string text) override { standIn_->deliver(std::move(text)); }
+
+private:
+    std::shared_ptr<SdkStandIn> standIn_;
+};
+
+std::unique_ptr<SdkLink> makeStandIn(platform::Engine& engine, const SdkLinkSettings& settings) {
+    auto standIn =
+        std::make_shared<SdkStandIn>(SdkStandIn::loadSettings(settings.contentFolder, settings.channelPatch));
+    standIn->attach(engine);
+    return std::make_unique<StandInLink>(std::move(standIn));
+}
+
+const SdkLinkRegistration registration{Bridge::Android, makeStandIn};
+
+}  // namespace
+}  // namespace host
