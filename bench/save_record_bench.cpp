@@ -42,13 +42,15 @@ void BM_FlushOf64KbRecord(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(FileRecord::_encodeData(FileRecord::record()).size());
 }
-BENCHMARK(BM_FlushOf64KbRecord)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FlushOf64KbRecord)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithNoChange(benchmark::State& state) {
     SaveBench bench;
     auto before = FileRecord::writesDone();
     for (auto _ : state) bench.engine->step(1.0 / 60);
-    state.counters["writes"] = static_cast<double>(FileRecord::writesDone() - before);
+    auto writes = FileRecord::writesDone() - before;
+    state.counters["writes"] = static_cast<double>(writes);
+    if (writes != 0) state.SkipWithError("a frame without a change wrote the save");
 }
 BENCHMARK(BM_FrameWithNoChange)->Unit(benchmark::kMicrosecond);
 

@@ -134,12 +134,14 @@ bool GameFiles::write(std::string_view name, std::string_view text) {
             if (ec) platform::logWarning("GameFiles: no backup of {}: {}", target.string(), ec.message());
         }
     }
+    // The data is on disk before the rename, so whatever survives a crash or a power cut is a whole file: the
+    // new one, or at worst the previous one. The folder is not synced here; that would only make the newest
+    // save survive a power cut as well, at about a millisecond for every write.
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         platform::logError("GameFiles: cannot replace {}: {}", target.string(), std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolder(folder_);
     return true;
 }
 

@@ -189,7 +189,8 @@ bool FileRecord::flush() {
 std::string FileRecord::_encodeData(const Record& record) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (auto& [k, v] : record) j[k] = v;
-    return j.dump();
+    // Invalid UTF-8 in a module's text must not stop the whole save from being written.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::optional<FileRecord::Record> FileRecord::_decodeData(const std::string& text) {
