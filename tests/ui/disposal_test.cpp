@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/tween/tween_system.h"
 #include "platform/ui/graph.h"
 #include "platform/ui/transition.h"
 #include "platform/ui/ui_tween.h"
@@ -13,13 +14,13 @@ TEST(UiDisposal, ATweenEndsOnItsTargetAndRunsItsCompletionOnce) {
     auto g = f.add<Graph>({0, 0, 10, 10});
     int done = 0;
     bool tweeningInside = true;
-    tweenScale(g, {2, 2}, 0.5f)->setDelay(0.25f).onComplete([&] {
+    tweenScale(g, {2, 2}, 0.5).delay(0.25).onComplete([&] {
         ++done;
-        tweeningInside = isTweening(*g);
+        tweeningInside = tween::isTweening(*g);
     });
     f.seconds(0.25);
     EXPECT_EQ(g->scale(), glm::vec2(1, 1)) << "still waiting out its delay";
-    EXPECT_TRUE(isTweening(*g));
+    EXPECT_TRUE(tween::isTweening(*g));
     f.seconds(1);
     EXPECT_EQ(g->scale(), glm::vec2(2, 2));
     EXPECT_EQ(done, 1);
@@ -31,11 +32,10 @@ TEST(UiDisposal, DisposingANodeKillsItsTweensAndTransitionsWithoutTheirCompletio
     auto panel = f.add<Component>({0, 0, 300, 300});
     auto child = f.add<Graph>({0, 0, 10, 10}, panel, "star");
     auto pop = panel->addTransition("pop");
-    pop->addStep({"star", Transition::Property::Scale, 0, 1, glm::vec2(0, 0), {1, 1}, Ease::BackOut});
+    pop->addStep({"star", Transition::Property::Scale, 0, 1, glm::vec2(0, 0), {1, 1}, tween::Ease::OutBack});
     int completions = 0;
     pop->play([&] { ++completions; });
-    auto fade = tweenFade(child, 0, 1);
-    fade->onComplete([&] { ++completions; });
+    tweenFade(child, 0, 1).onComplete([&] { ++completions; });
     f.seconds(0.5);
     EXPECT_TRUE(pop->playing());
     Ref<Node> held = child;
@@ -45,7 +45,7 @@ TEST(UiDisposal, DisposingANodeKillsItsTweensAndTransitionsWithoutTheirCompletio
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(held) << "the child went with its parent";
     EXPECT_FALSE(pop);
-    EXPECT_EQ(f.ui.tweens().count(), 0u);
+    EXPECT_EQ(tween::system().count(), 0u);
 }
 
 TEST(UiDisposal, ANodeDisposedInsideItsOwnClickHandlerFinishesTheEventSafely) {
@@ -68,8 +68,8 @@ TEST(UiTransition, PlaysItsStepsInTimeAndCompletesAfterTheLastPlay) {
     auto panel = f.add<Component>({0, 0, 300, 300});
     auto star = f.add<Graph>({0, 0, 10, 10}, panel, "star");
     auto t = panel->addTransition("blink");
-    t->addStep({"star", Transition::Property::Alpha, 0, 0.5f, 1.0f * glm::vec2(1), glm::vec2(0), Ease::Linear});
-    t->addStep({"star", Transition::Property::Position, 0.5f, 0, std::nullopt, {50, 60}, Ease::Linear});
+    t->addStep({"star", Transition::Property::Alpha, 0, 0.5f, 1.0f * glm::vec2(1), glm::vec2(0), tween::Ease::Linear});
+    t->addStep({"star", Transition::Property::Position, 0.5f, 0, std::nullopt, {50, 60}, tween::Ease::Linear});
     int done = 0;
     t->play([&] { ++done; }, 2);
     f.seconds(0.25);

@@ -24,6 +24,7 @@
 #include "build_step.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_library.h"
+#include "platform/ui/transition.h"
 #include "yaml_source.h"
 
 namespace content {
@@ -63,8 +64,6 @@ const Fields kControllerFields = {"name", "pages", "selected"};
 const Fields kPictureFields = {"svg", "emoji", "size", "slice"};
 const Fields kSetFields = {"text", "prompt", "visible", "url", "picture", "color"};
 const Fields kProperties = {"position", "scale", "alpha", "rotation", "visible"};
-const Fields kEases = {"linear",    "quadIn", "quadOut", "quadInOut",  "cubicIn",  "cubicOut",
-                       "sineInOut", "backIn", "backOut", "elasticOut", "bounceOut"};
 
 /// Decodes UTF-8 into code points; a broken sequence gives U+FFFD.
 std::u32string codePoints(const std::string& s) {
@@ -159,7 +158,8 @@ private:
                 step_.report.error(markOf(shown, it->first), "unknown field \"" + key + "\"");
                 continue;
             }
-            for (auto p = it->second.begin(); p != it->second.end(); ++p) {
+            YAML::Node list = it->second;
+            for (auto p = list.begin(); p != list.end(); ++p) {
                 PictureSource pic;
                 pic.name = p->first.Scalar();
                 pic.mark = markOf(shown, p->first);
@@ -233,7 +233,7 @@ private:
                 if (!s["property"] || !kProperties.count(s["property"].Scalar()))
                     step_.report.error(markOf(shown, s),
                                        "a step needs a property: position, scale, alpha, rotation or visible");
-                if (s["ease"] && !kEases.count(s["ease"].Scalar()))
+                if (s["ease"] && !platform::ui::Transition::easeByName(s["ease"].Scalar()))
                     step_.report.error(markOf(shown, s["ease"]), "unknown ease \"" + s["ease"].Scalar() + "\"");
             }
         }
@@ -351,12 +351,13 @@ private:
         if (node.IsMap()) {
             for (auto it = node.begin(); it != node.end(); ++it) {
                 auto key = it->first.Scalar();
-                if (textKeys.count(key) && it->second.IsScalar())
-                    checkGlyphs(it->second, file);
-                else if (key == "items" && it->second.IsSequence())
-                    for (auto i : it->second) checkGlyphs(i, file);
+                YAML::Node value = it->second;
+                if (textKeys.count(key) && value.IsScalar())
+                    checkGlyphs(value, file);
+                else if (key == "items" && value.IsSequence())
+                    for (auto i : value) checkGlyphs(i, file);
                 else
-                    checkTexts(it->second, file);
+                    checkTexts(value, file);
             }
         } else if (node.IsSequence()) {
             for (auto c : node) checkTexts(c, file);

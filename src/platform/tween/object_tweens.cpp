@@ -1,4 +1,7 @@
+#define GLM_ENABLE_EXPERIMENTAL
 #include "platform/tween/object_tweens.h"
+
+#include <glm/gtx/euler_angles.hpp>
 
 #include "platform/tween/value_tweens.h"
 
@@ -47,7 +50,9 @@ Tweener& rotateWith(Ref<GameObject> o, bool local, glm::vec3 degrees, Duration d
         auto set = [o](glm::vec3 e) { o->setEulerAngles(e); };
         return to(Ref<Handled>(o), get, set, degrees, duration);
     }
-    const glm::quat end = glm::quat(glm::radians(degrees));
+    // The scene's Euler convention: roll, then pitch, then yaw.
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat end = glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
     auto get = [o, local] { return local ? o->localRotation() : o->rotation(); };
     auto set = [o, local](glm::quat q) { local ? o->setLocalRotation(q) : o->setRotation(q); };
     // Slerp takes the short way only when the two ends lie in the same hemisphere.

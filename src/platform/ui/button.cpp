@@ -33,6 +33,7 @@ std::string Button::icon() const {
 
 void Button::setIcon(const std::string& url) {
     if (auto l = refCast<Loader>(child("icon"))) l->setUrl(url);
+    applyLook();
 }
 
 void Button::setRelatedController(Ref<Controller> controller, std::string page) {
@@ -67,6 +68,14 @@ void Button::applyLook() {
         int up = c->pageIndex("up");
         c->setSelectedIndex((pressed_ || selected_) && down >= 0 ? down : std::max(up, 0));
     }
+    // With an icon at its left, the title centres in the room beside it rather than over it.
+    auto icon = refCast<Loader>(child("icon"));
+    auto title = child("title");
+    if (!icon || !title || icon->url().empty() || icon->x() > width() * 0.5f) return;
+    if (titleBox_.z == 0) titleBox_ = {title->x(), title->y(), title->width(), title->height()};
+    float left = icon->x() + icon->width();
+    title->setX(left);
+    title->setSize({std::max(0.0f, titleBox_.x + titleBox_.z - left - 8), title->height()});
 }
 
 void Button::handle(EventContext& ctx) {

@@ -48,6 +48,7 @@ private:
     int touchId_ = -1;
     Ref<Controller> related_;
     std::string relatedPage_;
+    glm::vec4 titleBox_{0};  // the title's designed place, before an icon narrows it
 };
 
 }  // namespace platform::ui

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/tween/tween_system.h"
 #include "platform/ui/component.h"
 #include "platform/ui/controller.h"
 #include "platform/ui/draw_context.h"
 #include "platform/ui/group.h"
 #include "platform/ui/transition.h"
 #include "platform/ui/ui_system.h"
-#include "platform/ui/ui_tween.h"
 
 namespace platform::ui {
 
@@ -151,7 +151,7 @@ void Node::dispose() {
     if (!isAlive()) return;
     Ref<Node> self(this);
     guarded("ui dispose", [&] { onDispose(); });
-    killTweens(*this);
+    if (Engine::running()) tween::killTweensOf(*this);
     removeFromParent();
     markDead();
     if (Engine::running())

@@ -175,6 +175,21 @@ bool UiPackages::load(const std::string& package) {
     return true;
 }
 
+bool UiPackages::atlasBytes(const std::string& address, std::string& bytes) {
+    std::string error;
+    if (!content_) {
+        content_ = std::make_unique<assets::ContentFolder>();
+        if (!content_->open(folder_, error)) return false;
+    }
+    const auto* asset = content_->asset(address, error);
+    if (!asset) {
+        reportMissing("ui atlas " + address);
+        return false;
+    }
+    bytes = asset->bytes;
+    return true;
+}
+
 void UiPackages::setPictureSink(PictureSink sink) {
     sink_ = std::move(sink);
     if (!sink_) return;
@@ -341,7 +356,7 @@ Ref<Component> UiPackages::buildComponent(const std::string& address, const Json
             step.duration = number(st, "duration", 0);
             if (st.contains("from")) step.from = valueOf(st["from"]);
             step.to = valueOf(st.value("to", Json()));
-            step.ease = easeByName(text(st, "ease", "quadOut")).value_or(Ease::QuadOut);
+            step.ease = Transition::easeByName(text(st, "ease", "quadOut")).value_or(tween::kDefaultEase);
             t->addStep(step);
         }
     }
@@ -382,8 +397,12 @@ void UiPackages::applyOverrides(Package& pkg, Component& c, const Json& o) {
     if (auto* p = dynamic_cast<ProgressBar*>(&c); p && o.contains("value")) p->setValue(number(o, "value", 0));
     if (o.contains("title"))
         if (auto t = refCast<TextField>(c.child("title"))) t->setText(text(o, "title"));
-    if (o.contains("icon"))
-        if (auto l = refCast<Loader>(c.child("icon"))) l->setUrl(text(o, "icon"));
+    if (o.contains("icon")) {
+        if (auto* b = dynamic_cast<Button*>(&c))
+            b->setIcon(text(o, "icon"));
+        else if (auto l = refCast<Loader>(c.child("icon")))
+            l->setUrl(text(o, "icon"));
+    }
     if (auto set = o.find("set"); set != o.end() && set->is_object())
         for (auto& [childName, values] : set->items()) {
             auto target = c.findChild(childName);

@@ -74,6 +74,9 @@ public:
     /// The game class to create for a package item.
     void registerClass(std::string address, Factory factory);
 
+    /// The bytes of an atlas (a PNG) from the content folder; false when it cannot be read.
+    bool atlasBytes(const std::string& address, std::string& bytes);
+
     /// Told of every picture of every package added, so the renderer can find its pixels.
     using PictureSink = std::function<void(const std::string& picture, const AtlasRegion& region)>;
     void setPictureSink(PictureSink sink);

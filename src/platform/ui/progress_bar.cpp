@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/tween/value_tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_field.h"
-#include "platform/ui/ui_tween.h"
 
 namespace platform::ui {
 
@@ -15,6 +15,13 @@ ProgressBar::ProgressBar() = default;
 
 void ProgressBar::onConstructed() {
     if (auto bar = child("bar")) barFullWidth_ = bar->width();
+    update();
+}
+
+void ProgressBar::onSizeChanged(glm::vec2 old) {
+    Component::onSizeChanged(old);
+    // A bar that stretches with the component keeps its full length in step.
+    if (auto bar = child("bar"); bar && (bar->relations() & RelateWidth)) barFullWidth_ += width() - old.x;
     update();
 }
 
@@ -41,14 +48,8 @@ double ProgressBar::ratio() const {
 
 void ProgressBar::tweenValue(double to, float duration) {
     Ref<ProgressBar> self(this);
-    tweenValue_(self, to, duration);
-}
-
-void ProgressBar::tweenValue_(Ref<ProgressBar> self, double to, float duration) {
-    ui::tweenValue(self, static_cast<float>(self->value_), static_cast<float>(to), duration)
-        ->onUpdate([self](glm::vec2 v) {
-            if (self) self->setValue(v.x);
-        });
+    tween::to(
+        self, [self] { return self->value_; }, [self](double v) { self->setValue(v); }, to, duration);
 }
 
 void ProgressBar::update() {

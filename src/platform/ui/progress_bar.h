@@ -26,7 +26,7 @@ public:
 
 protected:
     virtual void update();
-    static void tweenValue_(Ref<ProgressBar> self, double to, float duration);
+    void onSizeChanged(glm::vec2 old) override;
     double ratio() const;
     float barFullWidth_ = 0;
 

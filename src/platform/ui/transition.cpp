@@ -11,6 +11,20 @@ namespace platform::ui {
 Transition::Transition(Ref<Component> owner, std::string name) : owner_(std::move(owner)), name_(std::move(name)) {}
 Transition::~Transition() = default;
 
+std::optional<tween::Ease> Transition::easeByName(std::string_view name) {
+    using E = tween::Ease;
+    static constexpr std::pair<std::string_view, E> names[] = {
+        {"linear", E::Linear},         {"sineIn", E::InSine},         {"sineOut", E::OutSine},
+        {"sineInOut", E::InOutSine},   {"quadIn", E::InQuad},         {"quadOut", E::OutQuad},
+        {"quadInOut", E::InOutQuad},   {"cubicIn", E::InCubic},       {"cubicOut", E::OutCubic},
+        {"cubicInOut", E::InOutCubic}, {"backIn", E::InBack},         {"backOut", E::OutBack},
+        {"backInOut", E::InOutBack},   {"elasticOut", E::OutElastic}, {"bounceOut", E::OutBounce},
+    };
+    for (auto& [n, e] : names)
+        if (n == name) return e;
+    return std::nullopt;
+}
+
 void Transition::addStep(Step step) { steps_.push_back(std::move(step)); }
 
 float Transition::length() const {
@@ -135,7 +149,7 @@ void Transition::applyAt(float t) {
             continue;
         }
         float f = std::min(1.0f, (t - s.time) / s.duration);
-        float e = applyEase(s.ease, f);
+        float e = tween::evaluate(s.ease, f);
         write(*node, s.property, r.from + (s.to - r.from) * e);
         if (f >= 1) r.ended = true;
     }

@@ -8,10 +8,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/ref.h"
-#include "platform/ui/ease.h"
+#include "platform/tween/ease.h"
 
 namespace platform::ui {
 
@@ -28,10 +29,13 @@ public:
         float duration = 0;             // 0 sets the value at `time`
         std::optional<glm::vec2> from;  // none: the value at the step's start
         glm::vec2 to{0};                // Visible: x != 0
-        Ease ease = Ease::QuadOut;
+        tween::Ease ease = tween::kDefaultEase;
     };
 
     Transition(Ref<Component> owner, std::string name);
+
+    /// The curve a package names: "linear", "quadOut", "backOut", "sineInOut", ...; none when unknown.
+    static std::optional<tween::Ease> easeByName(std::string_view name);
     ~Transition() override;
 
     const std::string& name() const { return name_; }

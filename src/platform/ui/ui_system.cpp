@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/renderer.h"
 #include "platform/ui/draw_context.h"
 #include "platform/ui/list.h"
 #include "platform/ui/package.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/transition.h"
+#include "platform/ui/ui_rendering.h"
 
 namespace platform::ui {
 namespace {
@@ -327,7 +329,12 @@ void UiSystem::track(Ref<List> list) {
 
 void UiSystem::tick(float dt) {
     updateScale();
-    tweens_.tick(dt);
+    // Whoever starts the renderer, the UI is what it draws over the scene.
+    if (!renderer_)
+        if (auto* r = engine_.findSystem<render::Renderer>()) {
+            connectToRenderer(*this, *r);
+            renderer_ = true;
+        }
     auto transitions = transitions_;
     for (auto& t : transitions)
         if (auto* raw = t.tryGet()) raw->advance(dt);
@@ -337,6 +344,20 @@ void UiSystem::tick(float dt) {
     for (auto& l : lists)
         if (auto* raw = l.tryGet())
             if (raw->advance(dt)) track(l);
+}
+
+Ref<Component> UiSystem::findScreen(const std::string& name) const {
+    if (screenFinder_) return screenFinder_(name);
+    for (auto* top : {root_.tryGet(), overlay_.tryGet()}) {
+        if (!top) continue;
+        for (auto& layer : top->children()) {
+            auto* l = dynamic_cast<Component*>(layer.tryGet());
+            if (l && l->name() == name) return Ref<Component>(l);
+            if (!l) continue;
+            if (auto screen = refCast<Component>(l->child(name))) return screen;
+        }
+    }
+    return {};
 }
 
 void UiSystem::requestExternal(Ref<Loader> loader, const std::string& url) {

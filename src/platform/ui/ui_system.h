@@ -14,7 +14,6 @@
 #include "platform/core/engine.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/component.h"
-#include "platform/ui/ui_tween.h"
 
 namespace platform::ui {
 
@@ -75,9 +74,8 @@ public:
     void buildDrawList(render::DrawList& out) const;
     render::DrawList drawList() const;
 
-    /// Tweens, transitions and list inertia; runs in the frame's tween phase.
+    /// Transitions and list inertia; runs in the frame's tween phase.
     void tick(float dt);
-    UiTweens& tweens() { return tweens_; }
     void track(Ref<Transition> transition);
     void track(Ref<List> list);
 
@@ -88,6 +86,12 @@ public:
     using ExternalLoader = std::function<void(Ref<Loader> loader, const std::string& url)>;
     void setExternalLoader(ExternalLoader fn) { external_ = std::move(fn); }
     void requestExternal(Ref<Loader> loader, const std::string& url);
+
+    /// The open screen of that class name; by default a node of that name on a layer (a child of a child of
+    /// the root). The game's director installs its own finder.
+    using ScreenFinder = std::function<Ref<Component>(const std::string& name)>;
+    void setScreenFinder(ScreenFinder fn) { screenFinder_ = std::move(fn); }
+    Ref<Component> findScreen(const std::string& name) const;
 
     std::size_t nodeCount() const { return nodes_.size(); }
     /// Called by Node::dispose; the memory goes at the end of the frame.
@@ -119,11 +123,12 @@ private:
     float scale_ = 1;
     std::vector<TouchState> touches_;
     Ref<TextInput> focus_;
-    UiTweens tweens_;
     std::vector<Ref<Transition>> transitions_;
     std::vector<Ref<List>> lists_;
     std::unique_ptr<UiPackages> packages_;
     ExternalLoader external_;
+    ScreenFinder screenFinder_;
+    bool renderer_ = false;
     InputHandlerId inputHandler_ = 0;
     std::vector<PhaseHookId> hooks_;
 };

@@ -1,0 +1,74 @@
+#pragma once
+// The animation player on a model: plays the named states of its clip set on the model's limbs (children
+// found by name), cross-fades between them, and tells when a clip that does not loop has reached its end.
+//
+//     animator->play("run");              // at once
+//     animator->crossFade("idle", 0.2f);  // blended over 0.2 s from the pose it is in
+//     if (animator->currentState() == "idle2" && animator->clipEnded()) ...
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation/animation_clip.h"
+#include "platform/scene/prefab.h"
+
+namespace platform::animation {
+
+class Animator : public Component {
+public:
+    COMPONENT(Animator)
+
+    // Authored fields.
+    std::string controller;    // the address of the clip set
+    std::string defaultState;  // played on the first frame; "" for none
+    float speed = 1;           // playback rate (a dog's legs run at 3)
+
+    void awake() override;
+    void start() override;
+
+    /// Plays a state from its start; playing the state that is playing goes on unless restart is asked.
+    /// A state the set lacks is reported missing once and leaves the pose as it is.
+    void play(const std::string& state, bool restart = false);
+    /// Plays a state, blending from the present pose over `seconds`.
+    void crossFade(const std::string& state, float seconds);
+    const std::string& currentState() const { return state_; }
+    bool isPlaying(const std::string& state) const { return clip_ && state_ == state; }
+    bool hasState(const std::string& state);
+    /// Seconds into the current clip (loops wrap), and the share of the clip played: past 1 once a clip
+    /// that does not loop has ended.
+    float time() const;
+    float normalizedTime() const;
+    /// True once a clip that does not loop has played to its end.
+    bool clipEnded() const;
+    /// Runs when a clip that does not loop reaches its end, handed the state's name.
+    void onClipEnd(std::function<void(const std::string&)> fn) { onClipEnd_ = std::move(fn); }
+
+    /// Moves the limbs on by dt seconds of game time (the engine's animation phase calls it).
+    void advance(double dt);
+
+private:
+    struct Limb {
+        std::string name;
+        Ref<GameObject> object;            // empty when the model has no child of that name
+        const LimbTrack* track = nullptr;  // in the current clip; null when it does not move this limb
+        LimbPose from;                     // the pose a cross-fade starts at
+    };
+    bool bind();
+    Limb& limb(const std::string& name);
+    void pose(float fade);
+
+    std::shared_ptr<const AnimationSet> set_;
+    bool bound_ = false;
+    const AnimationClip* clip_ = nullptr;
+    std::string state_;
+    double elapsed_ = 0;  // scaled seconds since the clip started
+    float fadeLength_ = 0;
+    double fadeElapsed_ = 0;
+    bool ended_ = false;
+    std::vector<Limb> limbs_;
+    std::function<void(const std::string&)> onClipEnd_;
+};
+
+}  // namespace platform::animation

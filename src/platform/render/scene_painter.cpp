@@ -1,0 +1,541 @@
+#include "platform/render/scene_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/render/camera.h"
+#include "platform/render/glyph_cache.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_layout.h"
+#include "platform/render/texture_cache.h"
+#include "platform/scene/scene.h"
+
+namespace platform::render {
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vShadow = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Lit: a cool sky and a warm ground bounce from the normal, the warm sun through the shadow map, which is
+// read with a few filtered taps for a soft edge. Vertex alpha is how much a part glows (coals, lanterns).
+// Unlit shows its colours as they are; the ghost is a see-through tint, premultiplied like all blending.
+constexpr const char* kMeshFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uShadowStrength;
+uniform vec4 uTint;
+uniform float uEmission;
+uniform int uMode;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vShadow;
+out vec4 outColor;
+
+float sunVisible(vec4 s) {
+    vec3 p = s.xyz / s.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.7, -0.3) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.3, -0.7) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.7, 0.3) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.3, 0.7) * uShadowTexel, p.z));
+    return sum * 0.25;
+}
+
+void main() {
+    vec3 base = vColor.rgb * uTint.rgb;
+    if (uMode == 1) {
+        outColor = vec4(base * uTint.a, uTint.a);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float facing = max(dot(n, uToSun), 0.0);
+    if (uMode == 2) {
+        vec3 ghost = mix(vColor.rgb, uTint.rgb, 0.65) * (0.8 + 0.35 * facing);
+        outColor = vec4(ghost * uTint.a, uTint.a);
+        return;
+    }
+    float visible = facing > 0.0 ? sunVisible(vShadow) : 1.0;
+    float sun = facing * mix(1.0 - uShadowStrength, 1.0, visible);
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * mix(0.8, 1.0, visible);
+    vec3 c = base * (ambient + uSunColor * sun);
+    float glow = max(1.0 - vColor.a, uEmission);
+    c = mix(c, base * 1.2, clamp(glow, 0.0, 1.0));
+    outColor = vec4(c, 1.0);
+}
+)";
+
+constexpr const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+uniform mat4 uLightModelViewProj;
+void main() { gl_Position = uLightModelViewProj * vec4(aPos, 1.0); }
+)";
+constexpr const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+out vec4 outColor;
+void main() { outColor = vec4(1.0); }
+)";
+
+constexpr const char* kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+constexpr const char* kQuadFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    if (c.a < 0.004) discard;
+    outColor = c;
+}
+)";
+
+// World text is rasterised at this size and scaled to its height in the world.
+constexpr int kWorldTextPixels = 48;
+constexpr float kShadowMargin = 3;   // world units around the camera's view, for casters just outside it
+constexpr float kShadowReach = 160;  // how far from the camera shadows are drawn, world units
+
+void premultipliedBytes(glm::vec4 c, uint8_t out[4]) {
+    float a = std::clamp(c.a, 0.0f, 1.0f);
+    glm::vec3 rgb = glm::clamp(glm::vec3(c), 0.0f, 1.0f) * a;
+    out[0] = uint8_t(std::lround(rgb.r * 255));
+    out[1] = uint8_t(std::lround(rgb.g * 255));
+    out[2] = uint8_t(std::lround(rgb.b * 255));
+    out[3] = uint8_t(std::lround(a * 255));
+}
+
+}  // namespace
+
+struct ScenePainter::Item {
+    std::shared_ptr<const MeshData> mesh;
+    GpuMesh* gpu = nullptr;
+    glm::mat4 model{1};
+    std::shared_ptr<Material> material;
+    bool castShadows = true;
+    float depth = 0;
+};
+
+ScenePainter::~ScenePainter() {
+    for (auto& [key, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+    if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
+}
+
+bool ScenePainter::init(std::string& error) {
+    if (!mesh_.build(kMeshVertex, kMeshFragment)) return error = "mesh shader: " + mesh_.error(), false;
+    if (!depth_.build(kDepthVertex, kDepthFragment)) return error = "shadow shader: " + depth_.error(), false;
+    if (!quad_.build(kQuadVertex, kQuadFragment)) return error = "sprite shader: " + quad_.error(), false;
+
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glGenBuffers(1, &quadIbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    const auto stride = GLsizei(sizeof(QuadVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+ScenePainter::GpuMesh* ScenePainter::upload(const std::shared_ptr<const MeshData>& mesh) {
+    auto it = meshes_.find(mesh.get());
+    if (it != meshes_.end() && it->second.source.lock() == mesh) {
+        it->second.used = true;
+        return &it->second;
+    }
+    GpuMesh& m = meshes_[mesh.get()];
+    if (!m.vao) {
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+    }
+    m.source = mesh;
+    m.used = true;
+    m.count = GLsizei(mesh->indices.size());
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(MeshVertex)), mesh->vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = GLsizei(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    glBindVertexArray(0);
+    return &m;
+}
+
+void ScenePainter::pruneMeshes() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (!it->second.used && it->second.source.expired()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+glm::mat4 ScenePainter::fitShadow(const Camera& camera, const Lighting& lighting) const {
+    // The sun's view covers the ground the camera sees (where rays from the screen's corners meet the
+    // ground, no farther than the reach), so the map's texels are spent where the player looks.
+    glm::vec2 size = camera.screenSize();
+    std::vector<glm::vec3> points;
+    glm::vec3 eye = camera.gameObject().position();
+    for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(size.x, 0), glm::vec2(size.x, size.y), glm::vec2(0, size.y)}) {
+        Ray ray = camera.screenPointToRay(corner);
+        float t = kShadowReach;
+        if (ray.direction.y < -1e-4f) t = std::min(t, (0 - ray.origin.y) / ray.direction.y);
+        glm::vec3 p = ray.at(std::max(t, 0.0f));
+        points.push_back(p);
+        points.push_back(p + glm::vec3(0, 6, 0));
+    }
+    (void)eye;
+    glm::vec3 centre(0);
+    for (auto& p : points) centre += p;
+    centre /= float(points.size());
+    glm::vec3 dir = glm::normalize(lighting.sunDirection);
+    glm::vec3 up = std::fabs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::mat4 view = glm::lookAt(centre - dir * 100.0f, centre, up);
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (auto& p : points) {
+        glm::vec3 q = glm::vec3(view * glm::vec4(p, 1));
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    lo -= glm::vec3(kShadowMargin);
+    hi += glm::vec3(kShadowMargin);
+    // Casters between the sun and the view (tall things, the camera's own side) stay in the map.
+    glm::mat4 projection = glm::ortho(lo.x, hi.x, lo.y, hi.y, -hi.z - 60.0f, -lo.z + 20.0f);
+    return projection * view;
+}
+
+void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& lightViewProj, FrameStats& stats) {
+    if (shadowAllocated_ != shadowSize_) {
+        if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        shadowAllocated_ = shadowSize_;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.use();
+    GLint mvp = depth_.uniform("uLightModelViewProj");
+    for (const Item& item : items) {
+        if (!item.castShadows || item.material->kind() == ShaderKind::Ghost) continue;
+        glm::mat4 m = lightViewProj * item.model;
+        glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
+        glBindVertexArray(item.gpu->vao);
+        glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
+        stats.drawCalls += 1;
+        stats.triangles += item.gpu->count / 3;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ScenePainter::meshPass(const std::vector<Item>& items, bool transparent, FrameStats& stats) {
+    GLint model = mesh_.uniform("uModel"), normal = mesh_.uniform("uNormalMatrix"), tint = mesh_.uniform("uTint"),
+          mode = mesh_.uniform("uMode"), emission = mesh_.uniform("uEmission");
+    for (const Item& item : items) {
+        ShaderKind kind = item.material->kind();
+        if ((kind == ShaderKind::Ghost) != transparent) continue;
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(n));
+        glm::vec4 c = item.material->color("_Color", glm::vec4(1));
+        glUniform4f(tint, c.r, c.g, c.b, c.a);
+        glUniform1i(mode, kind == ShaderKind::Lit ? 0 : kind == ShaderKind::Unlit ? 1 : 2);
+        glUniform1f(emission, item.material->getFloat("_Emission", 0));
+        // The view mirrors depth (the scene looks along +z), so outward faces wind clockwise on screen;
+        // a mirrored object turns that round again.
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+        glBindVertexArray(item.gpu->vao);
+        glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
+        stats.drawCalls += 1;
+        stats.triangles += item.gpu->count / 3;
+    }
+}
+
+void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pictures, GlyphCache& glyphs,
+                        FrameStats& stats) {
+    Ref<Camera> cameraRef = Camera::main();
+    Camera* camera = cameraRef.tryGet();
+    if (!camera) return;
+    GLint frameFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frameFbo);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+
+    const glm::mat4 viewProj = camera->viewProjection();
+    const glm::vec3 eye = camera->gameObject().position();
+    const glm::vec3 forward = camera->gameObject().forward();
+    std::vector<Item> items;
+    for (auto& r : scene.findAll<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        auto mesh = r->mesh();
+        if (!mesh || mesh->empty()) continue;
+        Item item;
+        item.mesh = mesh;
+        item.gpu = upload(mesh);
+        item.model = r->gameObject().localToWorld();
+        item.material = r->sharedMaterial();
+        item.castShadows = r->castShadows;
+        glm::vec3 centre = glm::vec3(item.model * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1));
+        item.depth = glm::dot(centre - eye, forward);
+        items.push_back(std::move(item));
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+
+    const glm::mat4 lightViewProj = fitShadow(*camera, lighting);
+    if (lighting.shadowStrength > 0) shadowPass(items, lightViewProj, stats);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(frameFbo));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+
+    mesh_.use();
+    glUniformMatrix4fv(mesh_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    // Texture coordinates of the map run 0..1 where clip space runs -1..1.
+    glm::mat4 toLightTexture = lightViewProj;
+    glUniformMatrix4fv(mesh_.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(toLightTexture));
+    glm::vec3 toSun = -glm::normalize(lighting.sunDirection);
+    glUniform3f(mesh_.uniform("uToSun"), toSun.x, toSun.y, toSun.z);
+    glm::vec3 sun = lighting.sunColor * lighting.sunIntensity;
+    glUniform3f(mesh_.uniform("uSunColor"), sun.r, sun.g, sun.b);
+    glUniform3f(mesh_.uniform("uSky"), lighting.skyAmbient.r, lighting.skyAmbient.g, lighting.skyAmbient.b);
+    glUniform3f(mesh_.uniform("uGround"), lighting.groundAmbient.r, lighting.groundAmbient.g, lighting.groundAmbient.b);
+    glUniform1f(mesh_.uniform("uShadowStrength"), lighting.shadowStrength > 0 ? lighting.shadowStrength : 0);
+    glUniform2f(mesh_.uniform("uShadowTexel"), 1.0f / float(shadowSize_), 1.0f / float(shadowSize_));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(mesh_.uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    meshPass(items, false, stats);
+
+    // See-through things, farthest first, over the opaque ones without hiding each other.
+    std::reverse(items.begin(), items.end());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    meshPass(items, true, stats);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    quadPass(scene, *camera, pictures, glyphs, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    pruneMeshes();
+}
+
+void ScenePainter::flushQuads(GLuint texture, FrameStats& stats) {
+    if (quads_.empty()) return;
+    std::vector<uint32_t> indices;
+    indices.reserve(quads_.size() / 4 * 6);
+    for (uint32_t q = 0; q < quads_.size() / 4; ++q)
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads_.size() * sizeof(QuadVertex)), quads_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    stats.drawCalls += 1;
+    stats.triangles += int64_t(indices.size() / 3);
+    quads_.clear();
+}
+
+void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pictures, GlyphCache& glyphs,
+                            FrameStats& stats) {
+    struct Quad {
+        float depth;
+        GLuint texture;
+        QuadVertex v[4];
+    };
+    std::vector<Quad> list;
+    const glm::vec3 eye = camera.gameObject().position();
+    const glm::vec3 forward = camera.gameObject().forward();
+    const glm::vec3 camRight = camera.gameObject().right(), camUp = camera.gameObject().up();
+
+    auto push = [&](GLuint texture, glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec2 lo, glm::vec2 hi,
+                    glm::vec4 uv, glm::vec4 color, float depthBias) {
+        Quad q;
+        q.depth = glm::dot(centre - eye, forward) - depthBias;
+        q.texture = texture;
+        uint8_t c[4];
+        premultipliedBytes(color, c);
+        const glm::vec2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+        const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+        for (int k = 0; k < 4; ++k) {
+            q.v[k].pos = centre + right * corners[k].x + up * corners[k].y;
+            q.v[k].uv = uvs[k];
+            std::copy_n(c, 4, q.v[k].color);
+        }
+        list.push_back(q);
+    };
+
+    for (auto& s : scene.findAll<SpriteRenderer>()) {
+        if (!s->enabled() || s->picture.empty()) continue;
+        const Picture* p = pictures.find(s->picture);
+        if (!p) continue;
+        GameObject& o = s->gameObject();
+        int cols = std::max(1, s->columns), rows = std::max(1, s->rows);
+        int frame = std::clamp(s->frame, 0, cols * rows - 1);
+        glm::vec4 uv = p->uv;
+        float fw = (uv.z - uv.x) / float(cols), fh = (uv.w - uv.y) / float(rows);
+        glm::vec4 cell(uv.x + fw * float(frame % cols), uv.y + fh * float(frame / cols), 0, 0);
+        cell.z = cell.x + fw;
+        cell.w = cell.y + fh;
+        float aspect = (float(p->pixels.w) / float(rows)) / std::max(1.0f, float(p->pixels.z) / float(cols));
+        glm::vec3 scale = o.lossyScale();
+        float w = s->width * scale.x, h = s->width * aspect * scale.y;
+        glm::vec3 right = s->billboard ? camRight : o.right(), up = s->billboard ? camUp : o.up();
+        push(pictures.pageTexture(p->page).id(), o.position(), right, up, {-w / 2, -h / 2}, {w / 2, h / 2}, cell,
+             s->tint(), 0);
+    }
+
+    for (auto& t : scene.findAll<TextMesh>()) {
+        if (!t->enabled() || t->text.empty()) continue;
+        GameObject& o = t->gameObject();
+        TextStyle style;
+        style.size = float(kWorldTextPixels);
+        style.lineSpacing = 1.0f;
+        const int ring = int(std::lround(std::max(0.0f, t->outline) * kWorldTextPixels));
+        style.outline = float(ring);
+        TextLayout layout = layoutText(t->text, style);
+        if (layout.glyphs.empty()) continue;
+        const float unit = t->height * o.lossyScale().y / layout.lineHeight;
+        glm::vec3 right = t->billboard ? camRight : o.right(), up = t->billboard ? camUp : o.up();
+        const glm::vec3 centre = o.position();
+        // Centred on the object, each line centred on its own.
+        for (int pass = ring > 0 ? 0 : 1; pass < 2; ++pass) {
+            for (const PlacedGlyph& g : layout.glyphs) {
+                int width = pass == 0 ? ring : 0;
+                if (pass == 0 && g.face != FontFace::Regular) continue;
+                const CachedGlyph& cg = glyphs.get(g.codepoint, g.face, layout.pixelSize, false, width);
+                if (!cg.picture) continue;
+                float lineShift = (layout.width - (layout.lineWidths[size_t(g.line)] + 2 * float(ring))) * 0.5f;
+                glm::vec2 at(g.x + lineShift + cg.offset.x - layout.width * 0.5f,
+                             g.top + cg.offset.y - layout.height * 0.5f);
+                // Pixels run down the screen; the world's up is the other way.
+                glm::vec2 lo(at.x * unit, -(at.y + cg.size.y) * unit), hi((at.x + cg.size.x) * unit, -at.y * unit);
+                glm::vec4 uv = cg.picture->uv;
+                glm::vec4 color = g.face == FontFace::Emoji ? glm::vec4(1, 1, 1, t->tint().a)
+                                  : pass == 0               ? t->outlineTint()
+                                                            : t->tint();
+                push(glyphs.pages().pageTexture(cg.picture->page).id(), centre, right, up, lo, hi,
+                     {uv.x, uv.y, uv.z, uv.w}, color, pass * 0.001f);
+            }
+        }
+    }
+    if (list.empty()) return;
+    std::stable_sort(list.begin(), list.end(), [](const Quad& a, const Quad& b) { return a.depth > b.depth; });
+
+    quad_.use();
+    glm::mat4 viewProj = camera.viewProjection();
+    glUniformMatrix4fv(quad_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(quad_.uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(quadVao_);
+    GLuint texture = list.front().texture;
+    for (const Quad& q : list) {
+        if (q.texture != texture) {
+            flushQuads(texture, stats);
+            texture = q.texture;
+        }
+        quads_.insert(quads_.end(), std::begin(q.v), std::end(q.v));
+    }
+    flushQuads(texture, stats);
+}
+
+}  // namespace platform::render

@@ -1,0 +1,68 @@
+#pragma once
+// Draws the scene through the main camera: a shadow map from the sun fitted to what the camera sees, the
+// opaque models nearest first, then see-through ones, sprites and world text farthest first.
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/frame_stats.h"
+#include "platform/render/gpu.h"
+#include "platform/render/lighting.h"
+#include "platform/render/model.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace platform::render {
+
+class Camera;
+class TextureCache;
+class GlyphCache;
+
+class ScenePainter {
+public:
+    ScenePainter() = default;
+    ~ScenePainter();
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
+
+    bool init(std::string& error);
+    void draw(Scene& scene, const Lighting& lighting, TextureCache& pictures, GlyphCache& glyphs, FrameStats& stats);
+    void setShadowMapSize(int texels) { shadowSize_ = texels; }
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+        std::weak_ptr<const MeshData> source;
+        bool used = false;
+    };
+    struct Item;
+    struct QuadVertex {
+        glm::vec3 pos;
+        glm::vec2 uv;
+        uint8_t color[4];
+    };
+
+    GpuMesh* upload(const std::shared_ptr<const MeshData>& mesh);
+    void pruneMeshes();
+    glm::mat4 fitShadow(const Camera& camera, const Lighting& lighting) const;
+    void shadowPass(const std::vector<Item>& items, const glm::mat4& lightViewProj, FrameStats& stats);
+    void meshPass(const std::vector<Item>& items, bool transparent, FrameStats& stats);
+    void quadPass(Scene& scene, const Camera& camera, TextureCache& pictures, GlyphCache& glyphs, FrameStats& stats);
+    void flushQuads(GLuint texture, FrameStats& stats);
+
+    GpuProgram mesh_, depth_, quad_;
+    GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 1536;
+    int shadowAllocated_ = 0;
+    GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+    std::vector<QuadVertex> quads_;
+    std::unordered_map<const MeshData*, GpuMesh> meshes_;
+};
+
+}  // namespace platform::render
