@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,9 @@
 struct HeadlessEngine {
     static constexpr double kFrame = 1.0 / 60;
 
-    explicit HeadlessEngine(const std::string& clock = "2026-01-05T09:00:00", uint64_t seed = 7)
-        : engine(services(clock, seed)) {
+    explicit HeadlessEngine(const std::string& clock = "2026-01-05T09:00:00", uint64_t seed = 7,
+                            std::filesystem::path content = {})
+        : engine(services(clock, seed, std::move(content))) {
         engine.log().setCapture(true);
         engine.log().setEcho(false);
     }
@@ -37,8 +39,9 @@ struct HeadlessEngine {
     platform::Engine engine;
 
 private:
-    static platform::HostServices services(const std::string& clock, uint64_t seed) {
+    static platform::HostServices services(const std::string& clock, uint64_t seed, std::filesystem::path content) {
         platform::HostServices s;
+        s.contentFolder = std::move(content);
         s.clock = std::make_shared<platform::VirtualClock>(platform::VirtualClock::parseLocal(clock));
         s.seed = seed;
         return s;

@@ -1,6 +1,7 @@
 #pragma once
 // The field codecs behind RECORD_FIELDS. Include only from .cpp files: it brings in the JSON library.
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -152,6 +153,19 @@ struct Codec<OrderedMap<std::string, V>> {
         for (auto& [k, e] : v) out[k] = Codec<V>::write(e);
         return out;
     }
+};
+
+/// A vector: authored as [x, y, z].
+template <>
+struct Codec<glm::vec3> {
+    static constexpr FieldKind kind = FieldKind::Other;
+    static bool read(const Json& j, glm::vec3& v, ReadContext& ctx, const char* f) {
+        if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+            return ctx.problem(std::string("field \"") + f + "\": expected [x, y, z]"), false;
+        v = glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        return true;
+    }
+    static Json write(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
 };
 
 /// A reference field: authored as a path in content, copied with remapping, written as nothing.

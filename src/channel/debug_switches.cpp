@@ -1,0 +1,14 @@
+#include "channel/debug_switches.h"
+
+#include "platform/core/engine.h"
+
+namespace {
+platform::RunLocal<platform::Ref<mgrDebug>> instance;
+platform::RunLocal<bool> tired;
+}  // namespace
+
+void mgrDebug::awake() { *instance = platform::Ref<mgrDebug>(this); }
+
+platform::Ref<mgrDebug> mgrDebug::Inst() { return *instance; }
+
+bool& mgrDebug::bTired() { return *tired; }

@@ -1,0 +1,44 @@
+#pragma once
+// A drawn shape (rectangle, rounded rectangle, ellipse) with a fill and an outline, or a slot in which the
+// 3D world draws a model or particles in UI order (through a custom draw command).
+
+#include <functional>
+
+#include "platform/render/draw_list.h"
+#include "platform/ui/node.h"
+
+namespace platform::ui {
+
+class Graph : public Node {
+public:
+    enum class Shape { Empty, Rect, RoundRect, Ellipse };
+    using CustomDraw = std::function<void(const render::DrawCommand&)>;
+
+    Graph();
+    const char* kind() const override { return "graph"; }
+
+    Shape shape() const { return shape_; }
+    void setShape(Shape s) { shape_ = s; }
+    void setFillColor(glm::vec4 c) { fill_ = c; }
+    glm::vec4 fillColor() const { return fill_; }
+    void setLine(float width, glm::vec4 color) {
+        lineWidth_ = width;
+        lineColor_ = color;
+    }
+    void setCornerRadius(float r) { corner_ = r; }
+
+    /// Draws 3D content in the node's rectangle, in UI order; the command carries the node's placement.
+    void setCustomDraw(CustomDraw fn) { custom_ = std::move(fn); }
+    bool hasCustomDraw() const { return static_cast<bool>(custom_); }
+
+    void draw(DrawContext& ctx) const override;
+    bool hitsSelf() const override { return shape_ != Shape::Empty || static_cast<bool>(custom_); }
+
+private:
+    Shape shape_ = Shape::Empty;
+    glm::vec4 fill_{1}, lineColor_{0, 0, 0, 1};
+    float lineWidth_ = 0, corner_ = 0;
+    CustomDraw custom_;
+};
+
+}  // namespace platform::ui

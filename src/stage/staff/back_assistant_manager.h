@@ -1,0 +1,11 @@
+#pragma once
+// mgrBackAssistant: the back-kitchen assistant manager: recruiting, ability levels, assistants hired for a time.
+// Its rules are not built yet: the component only makes itself reachable.
+
+#include "platform/scene/game_object.h"
+
+class mgrBackAssistant : public platform::Component {
+public:
+    void awake() override;
+    static platform::Ref<mgrBackAssistant> Inst();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// mgrGuide: the data-driven tutorial engine's manager. The panel base asks it whether the tutorial is
+// over before it shows banners and cross-promotion. Until the tutorial is built nothing runs, and the
+// tutorial counts as not finished, so those offers stay off.
+
+#include "platform/scene/game_object.h"
+
+class mgrGuide : public platform::Component {
+public:
+    void awake() override;
+    static platform::Ref<mgrGuide> Inst();
+    static bool isAllGuideFinished();
+    static bool isGuiding();
+};
