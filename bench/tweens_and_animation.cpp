@@ -68,6 +68,8 @@ void PlayingAnimators(benchmark::State& state) {
         auto animator = person->addComponent<animation::Animator>();
         animator->controller = "Assets/Game/res/anim/person.anim";
         animator->play(i % 2 ? "run" : "idle");
+        if (!animator->isPlaying(i % 2 ? "run" : "idle"))
+            return state.SkipWithError("the people's clips are not built");
     }
     engine.step(kFrame);
     int frame = 0;

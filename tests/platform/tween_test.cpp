@@ -253,10 +253,20 @@ TEST_F(Tweens, GenericTargetsAndShakesEndWhereTheyStarted) {
     tween::shakePosition(shaker, glm::vec3(0.5f), 0.5).onUpdate([&] {
         moved = std::max(moved, glm::length(shaker->localPosition() - glm::vec3(1, 2, 3)));
     });
+    // A node's screen position (y down) punched upwards, and its rotation shaken.
+    glm::vec2 at{10, 20};
+    float angle = 5;
+    tween::punchValue(
+        Ref<Handled>(node), [&] { return at; }, [&](glm::vec2 p) { at = p; }, glm::vec2(0, -8), 0.3);
+    tween::shakeValue(
+        Ref<Handled>(node), [&] { return angle; }, [&](float a) { angle = a; }, 10.0f, 0.3);
     run(0.1);
     EXPECT_TRUE(tween::isTweening(node));
+    EXPECT_NE(at, glm::vec2(10, 20));
     run(0.5);
     EXPECT_EQ(alpha, 1.0f);
+    EXPECT_EQ(at, glm::vec2(10, 20));
+    EXPECT_EQ(angle, 5.0f);
     EXPECT_GT(moved, 0.05f);
     EXPECT_EQ(shaker->localPosition(), glm::vec3(1, 2, 3));
 }
