@@ -213,6 +213,39 @@ TEST(DriveProtocol, SceneDescribesObjectsByNameOrComponent) {
     fs::remove_all(data);
 }
 
+TEST(DriveProtocol, AfterTheGameExitsOnlyWhatNeedsNoGameStillAnswers) {
+    struct QuitsOnFrameThree : platform::Component {
+        int frames = 0;
+        void update() override {
+            if (++frames == 3) engine().requestQuit();
+        }
+    };
+    auto data = tempFolder("exit");
+    host::GameHost game(driveOptions(data));
+    game.start();
+    game.engine().scene().create("exit button")->addComponent<QuitsOnFrameThree>();
+    CountsQuits::quits = 0;
+    game.engine().scene().create("listener")->addComponent<CountsQuits>();
+    drive::Session session(game);
+
+    auto ran = Json::parse(session.handle(R"({"do":"run","frames":10})"));
+    EXPECT_EQ(ran["ok"], true);
+    EXPECT_EQ(ran["frames"], 3);
+    EXPECT_EQ(ran["exited"], true);
+    EXPECT_EQ(CountsQuits::quits, 1);
+    for (auto* line : {R"({"do":"run","frames":1})", R"({"do":"touch","phase":"down","x":1,"y":1})",
+                       R"({"do":"scene","name":"listener"})"}) {
+        auto reply = Json::parse(session.handle(line));
+        EXPECT_EQ(reply["error"].get<std::string>().find("the game has exited") != std::string::npos, true) << line;
+    }
+    auto stats = Json::parse(session.handle(R"({"do":"stats"})"));
+    EXPECT_EQ(stats["exited"], true);
+    EXPECT_EQ(stats["frames"], 3);
+    game.stop();
+    EXPECT_EQ(CountsQuits::quits, 1) << "quit is delivered once";
+    fs::remove_all(data);
+}
+
 TEST(DriveProgram, AnswersOnStandardOutputAndFailsClearlyAtStart) {
     auto folder = tempFolder("program");
     auto script = folder / "script.jsonl";

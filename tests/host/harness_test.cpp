@@ -56,7 +56,9 @@ TEST(Harness, RunsOnTheVirtualClockAtSixtyFramesASecond) {
     Game game{StartTime{"2026-03-01T23:59:59"}};
     auto startMs = game.engine().clock().localWallMs();
     EXPECT_EQ(game.engine().frameCount(), 0u) << "no frame runs before the test asks";
-    game.run(2s);
+    game.step(60);
+    EXPECT_EQ(game.engine().clock().localWallMs() - startMs, 1000) << "sixty frames are one second exactly";
+    game.run(1s);
     EXPECT_EQ(game.engine().frameCount(), 120u);
     EXPECT_EQ(game.engine().clock().localWallMs() - startMs, 2000);
     game.shiftClock(-1h);

@@ -1,5 +1,6 @@
 #include "drive/command.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -24,15 +25,15 @@ void Args::fail(const std::string& why) const { throw CommandError(command_ + ":
 std::optional<double> Args::optionalNumber(std::string_view name) const {
     auto* value = find(name);
     if (!value) return std::nullopt;
-    if (!value->is_number()) fail("\"" + std::string(name) + "\" must be a number");
+    if (!value->is_number()) fail(fmt::format("\"{}\" must be a number", name));
     double number = value->get<double>();
-    if (!std::isfinite(number)) fail("\"" + std::string(name) + "\" must be finite");
+    if (!std::isfinite(number)) fail(fmt::format("\"{}\" must be finite", name));
     return number;
 }
 
 double Args::number(std::string_view name) const {
     auto number = optionalNumber(name);
-    if (!number) fail("needs \"" + std::string(name) + "\"");
+    if (!number) fail(fmt::format("needs \"{}\"", name));
     return *number;
 }
 
@@ -42,41 +43,41 @@ std::optional<int64_t> Args::optionalInteger(std::string_view name) const {
     if (value->is_number_integer()) {
         if (value->is_number_unsigned() &&
             value->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            fail("\"" + std::string(name) + "\" is out of range");
+            fail(fmt::format("\"{}\" is out of range", name));
         return value->get<int64_t>();
     }
-    fail("\"" + std::string(name) + "\" must be a whole number");
+    fail(fmt::format("\"{}\" must be a whole number", name));
 }
 
 int64_t Args::integer(std::string_view name) const {
     auto number = optionalInteger(name);
-    if (!number) fail("needs \"" + std::string(name) + "\"");
+    if (!number) fail(fmt::format("needs \"{}\"", name));
     return *number;
 }
 
 std::optional<std::string> Args::optionalText(std::string_view name) const {
     auto* value = find(name);
     if (!value) return std::nullopt;
-    if (!value->is_string()) fail("\"" + std::string(name) + "\" must be a string");
+    if (!value->is_string()) fail(fmt::format("\"{}\" must be a string", name));
     return value->get<std::string>();
 }
 
 std::string Args::text(std::string_view name) const {
     auto text = optionalText(name);
-    if (!text) fail("needs \"" + std::string(name) + "\"");
+    if (!text) fail(fmt::format("needs \"{}\"", name));
     return *text;
 }
 
 std::optional<bool> Args::optionalFlag(std::string_view name) const {
     auto* value = find(name);
     if (!value) return std::nullopt;
-    if (!value->is_boolean()) fail("\"" + std::string(name) + "\" must be true or false");
+    if (!value->is_boolean()) fail(fmt::format("\"{}\" must be true or false", name));
     return value->get<bool>();
 }
 
 bool Args::flag(std::string_view name) const {
     auto flag = optionalFlag(name);
-    if (!flag) fail("needs \"" + std::string(name) + "\"");
+    if (!flag) fail(fmt::format("needs \"{}\"", name));
     return *flag;
 }
 

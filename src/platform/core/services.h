@@ -2,6 +2,7 @@
 // The services a host hands to the engine. Nothing in the game reaches the real clock, the environment or
 // the file system by any other way, so a test or the driver can replace each of them.
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,8 +45,8 @@ public:
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(int64_t startLocalWallMs) : wallMs_(startLocalWallMs) {}
-    int64_t localWallMs() const override { return wallMs_ + static_cast<int64_t>(elapsedMs_); }
-    int64_t monotonicMs() const override { return static_cast<int64_t>(elapsedMs_); }
+    int64_t localWallMs() const override { return wallMs_ + wholeElapsedMs(); }
+    int64_t monotonicMs() const override { return wholeElapsedMs(); }
     void advance(double seconds) override { elapsedMs_ += seconds * 1000.0; }
     void shiftWall(int64_t ms) override { wallMs_ += ms; }
 
@@ -54,6 +55,9 @@ public:
 
 private:
     int64_t wallMs_;
+    // Sixty frames of 1/60 s add up to a hair under 1000 ms in floating point; the tolerance keeps whole
+    // seconds whole, so the clock reads exactly one second later after sixty frames.
+    int64_t wholeElapsedMs() const { return static_cast<int64_t>(std::floor(elapsedMs_ + 1e-6)); }
     double elapsedMs_ = 0;
 };
 
