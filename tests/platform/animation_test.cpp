@@ -118,3 +118,14 @@ TEST(AnimationClips, BadSetsAreRefusedWithTheClipNamed) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0], "clip run: limb arm: key times rise from 0 to the clip's length");
 }
+
+TEST(AnimationClips, ThePeopleOfTheStreetHaveTheirStatesInContent) {
+    HostServices services;
+    services.clock = std::make_shared<VirtualClock>(0);
+    services.contentFolder = EATERY_CONTENT_DIR;
+    Engine engine{services};
+    auto set = engine.system<AnimationSystem>().set("Assets/Game/res/anim/person.anim");
+    ASSERT_TRUE(set);
+    for (const char* state : {"idle", "run", "idle2", "wudao02"}) EXPECT_TRUE(set->find(state)) << state;
+    EXPECT_FALSE(set->find("idle2")->loop);
+}

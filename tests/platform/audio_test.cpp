@@ -149,3 +149,18 @@ TEST(Audio, PlaysByNameRecordsWhatStartedAndReportsAMissingClipOnce) {
     sound.stopMusic();
     EXPECT_EQ(sound.music(), "");
 }
+
+TEST(Audio, TheGamesSoundsAreBuiltFromTheirScores) {
+    HostServices services;
+    services.clock = std::make_shared<VirtualClock>(0);
+    services.contentFolder = EATERY_CONTENT_DIR;
+    Engine engine{services};
+    auto& sound = platform::audio::audio();
+    for (const char* name : {"music_street.wav", "music_loading.wav", "pickup_01.wav", "pickup_10.wav",
+                             "cash_collect.wav", "unlock_done.wav", "stove_start.wav"})
+        EXPECT_TRUE(sound.preload(name)) << name;
+    sound.playMusic("music_loading.wav");
+    sound.playSound("pickup_07.wav");
+    EXPECT_EQ(sound.takePlayed(), (std::vector<std::string>{"music_loading.wav", "pickup_07.wav"}));
+    EXPECT_TRUE(missingList().empty());
+}

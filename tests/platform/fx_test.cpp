@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/content_folder.h"
 #include "platform/core/engine.h"
 #include "platform/fx/billboards.h"
 #include "platform/fx/particle_emitter.h"
 #include "platform/fx/trail.h"
+#include "platform/scene/prefab.h"
 #include "platform/scene/scene.h"
 
 using namespace platform;
@@ -93,4 +97,26 @@ TEST(Effects, ATrailFollowsItsObjectAndFadesBehindIt) {
     EXPECT_GT(dots.front().size, dots.back().size);
     run(engine, 0.6);  // standing still: the way behind fades out
     EXPECT_TRUE(trail->billboards().empty());
+}
+
+TEST(Effects, TheAuthoredEffectsPlayFromTheirPrefabs) {
+    HostServices s = services();
+    Engine engine{s};
+    assets::ContentFolder content;
+    std::string error;
+    ASSERT_TRUE(content.open(EATERY_CONTENT_DIR, error)) << error;
+    for (const char* name : {"smoke", "sparkles", "coin_burst"}) {
+        SCOPED_TRACE(name);
+        Json json;
+        ASSERT_TRUE(content.json(std::string("Assets/Game/res/prefab/fx/") + name + ".prefab", json, error)) << error;
+        ReadContext ctx;
+        auto effect = engine.scene().instantiate(ObjectTemplate::fromJson(json, ctx));
+        ASSERT_TRUE(ctx.ok()) << ctx.problems.front();
+        auto emitter = effect->getComponent<ParticleEmitter>();
+        ASSERT_TRUE(emitter);
+        run(engine, 0.3);
+        EXPECT_FALSE(emitter->particles().empty());
+        for (auto& p : emitter->particles()) EXPECT_GT(p.color.a, 0);
+    }
+    EXPECT_EQ(engine.faults().count(), 0u);
 }

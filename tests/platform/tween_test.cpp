@@ -180,6 +180,26 @@ TEST_F(Tweens, LoopsRestartOrYoyo) {
     EXPECT_EQ(done, 2);
 }
 
+TEST_F(Tweens, AYoyoSequencePlaysItsLineBackwards) {
+    auto sign = object("sign");
+    int passed = 0;
+    auto& s = tween::sequence();
+    s.append(tween::moveLocalX(sign, 1, 1).ease(tween::Ease::Linear));
+    s.append(tween::moveLocalY(sign, 2, 1).ease(tween::Ease::Linear));
+    s.insertCallback(1.5, [&] { ++passed; });
+    s.loops(2, tween::LoopType::Yoyo);
+    run(2.5);  // half a second back: y half way down, x still at the end
+    EXPECT_NEAR(sign->localPosition().y, 1, 1e-3);
+    EXPECT_FLOAT_EQ(sign->localPosition().x, 1);
+    run(1);  // 3.5 s: y back at its start, x on its way back
+    EXPECT_FLOAT_EQ(sign->localPosition().y, 0);
+    EXPECT_NEAR(sign->localPosition().x, 0.5, 1e-3);
+    run(0.6);
+    EXPECT_EQ(sign->localPosition(), glm::vec3(0));
+    EXPECT_EQ(passed, 2);  // once each way
+    EXPECT_FALSE(tween::isTweening(sign));
+}
+
 TEST_F(Tweens, AnEndlessSequenceOfACarComesBackToItsStartEveryLap) {
     auto car = object("car");
     car->setLocalPosition({7, 0, 0});
@@ -253,10 +273,20 @@ TEST_F(Tweens, GenericTargetsAndShakesEndWhereTheyStarted) {
     tween::shakePosition(shaker, glm::vec3(0.5f), 0.5).onUpdate([&] {
         moved = std::max(moved, glm::length(shaker->localPosition() - glm::vec3(1, 2, 3)));
     });
+    // A node's screen position (y down) punched upwards, and its rotation shaken.
+    glm::vec2 at{10, 20};
+    float angle = 5;
+    tween::punchValue(
+        Ref<Handled>(node), [&] { return at; }, [&](glm::vec2 p) { at = p; }, glm::vec2(0, -8), 0.3);
+    tween::shakeValue(
+        Ref<Handled>(node), [&] { return angle; }, [&](float a) { angle = a; }, 10.0f, 0.3);
     run(0.1);
     EXPECT_TRUE(tween::isTweening(node));
+    EXPECT_NE(at, glm::vec2(10, 20));
     run(0.5);
     EXPECT_EQ(alpha, 1.0f);
+    EXPECT_EQ(at, glm::vec2(10, 20));
+    EXPECT_EQ(angle, 5.0f);
     EXPECT_GT(moved, 0.05f);
     EXPECT_EQ(shaker->localPosition(), glm::vec3(1, 2, 3));
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/animator.h"
+#include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
 
@@ -25,7 +26,7 @@ std::shared_ptr<const AnimationSet> AnimationSystem::set(const std::string& addr
     if (auto it = sets_.find(address); it != sets_.end()) return it->second;
     std::shared_ptr<const AnimationSet> found;
     std::string text;
-    if (source_ && source_(address, text)) {
+    if (source_ ? source_(address, text) : readFromContent(address, text)) {
         std::vector<std::string> problems;
         auto json = nlohmann::ordered_json::parse(text, nullptr, false);
         AnimationSet set = AnimationSet::fromJson(json, problems);
@@ -37,6 +38,20 @@ std::shared_ptr<const AnimationSet> AnimationSystem::set(const std::string& addr
     if (!found) reportMissing("animation " + address);
     sets_[address] = found;
     return found;
+}
+
+bool AnimationSystem::readFromContent(const std::string& address, std::string& json) {
+    const auto& folder = engine_.host().contentFolder;
+    if (folder.empty()) return false;
+    std::string error;
+    if (!content_) {
+        content_ = std::make_unique<assets::ContentFolder>();
+        if (!content_->open(folder, error)) logWarning("animation: {}", error);
+    }
+    const assets::StoredAsset* asset = content_->asset(address, error);
+    if (!asset) return false;
+    json = asset->bytes;
+    return true;
 }
 
 void AnimationSystem::add(Animator& animator) { animators_.emplace_back(animator); }

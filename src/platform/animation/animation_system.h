@@ -11,6 +11,10 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/core/engine.h"
 
+namespace platform::assets {
+class ContentFolder;
+}
+
 namespace platform::animation {
 
 class Animator;
@@ -20,7 +24,8 @@ public:
     explicit AnimationSystem(Engine& engine);
     ~AnimationSystem() override;
 
-    /// Finds the JSON text of a clip set by address; false when there is none.
+    /// Finds the JSON text of a clip set by address; false when there is none. By default sets are read
+    /// from the built content.
     using SetSource = std::function<bool(const std::string& address, std::string& json)>;
     void setSource(SetSource source);
     /// Puts a set under an address (tests, and sets made in code).
@@ -36,7 +41,10 @@ public:
 private:
     Engine& engine_;
     PhaseHookId hook_ = 0;
+    bool readFromContent(const std::string& address, std::string& json);
+
     SetSource source_;
+    std::unique_ptr<assets::ContentFolder> content_;                   // opened on the first set read from content
     std::map<std::string, std::shared_ptr<const AnimationSet>> sets_;  // null for an address found missing
     std::vector<Ref<Animator>> animators_;
 };

@@ -18,9 +18,14 @@ void Animator::start() {
 }
 
 bool Animator::bind() {
-    if (bound_) return set_ != nullptr;
+    // Fields are set after a component is added in code, so a change of controller binds again.
+    if (bound_ && boundController_ == controller) return set_ != nullptr;
     bound_ = true;
-    if (!controller.empty()) set_ = engine().system<AnimationSystem>().set(controller);
+    boundController_ = controller;
+    set_ = controller.empty() ? nullptr : engine().system<AnimationSystem>().set(controller);
+    clip_ = nullptr;
+    state_.clear();
+    for (auto& l : limbs_) l.track = nullptr;
     return set_ != nullptr;
 }
 

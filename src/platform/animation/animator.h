@@ -60,6 +60,7 @@ private:
     void pose(float fade);
 
     std::shared_ptr<const AnimationSet> set_;
+    std::string boundController_;  // the controller set_ was read for
     bool bound_ = false;
     const AnimationClip* clip_ = nullptr;
     std::string state_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
 
@@ -54,7 +55,19 @@ bool AudioSystem::openDevice() {
 
 void AudioSystem::setClipSource(ClipSource source) { source_ = std::move(source); }
 
-bool AudioSystem::defaultSource(const std::string&, std::string&) { return false; }
+bool AudioSystem::defaultSource(const std::string& name, std::string& bytes) {
+    const auto& folder = engine_.host().contentFolder;
+    if (folder.empty()) return false;
+    std::string error;
+    if (!content_) {
+        content_ = std::make_unique<assets::ContentFolder>();
+        if (!content_->open(folder, error)) logWarning("audio: {}", error);
+    }
+    const assets::StoredAsset* asset = content_->asset(kSoundFolder + name, error);
+    if (!asset) return false;
+    bytes = asset->bytes;
+    return true;
+}
 
 const AudioSystem::Clip& AudioSystem::clip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;

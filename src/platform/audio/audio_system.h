@@ -9,12 +9,17 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
 
 struct Mix_Chunk;
+
+namespace platform::assets {
+class ContentFolder;
+}
 
 namespace platform::audio {
 
@@ -63,7 +68,8 @@ private:
 
     Engine& engine_;
     ClipSource source_;
-    std::map<std::string, Clip> clips_;  // names found missing too, so each is reported once
+    std::unique_ptr<assets::ContentFolder> content_;  // opened on the first clip read from content
+    std::map<std::string, Clip> clips_;               // names found missing too, so each is reported once
     std::vector<std::string> played_;
     std::string musicName_;
     float soundVolume_ = 1;

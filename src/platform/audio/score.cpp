@@ -68,7 +68,12 @@ public:
         int line = 0;
         while (std::getline(in, raw)) {
             ++line;
-            if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+            // A comment starts with a word that starts with '#'; F#4 is a note.
+            for (std::size_t i = 0; i < raw.size(); ++i)
+                if (raw[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(raw[i - 1])))) {
+                    raw.erase(i);
+                    break;
+                }
             std::istringstream words(raw);
             std::vector<std::string> parts;
             for (std::string w; words >> w;) parts.push_back(w);

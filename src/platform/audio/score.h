@@ -13,7 +13,8 @@
 // end runs on into the start without a seam); `voice key=value...` starts a voice; every other line holds the
 // current voice's notes. A note is a pitch (C4, F#5, Bb3; `x` for unpitched sounds), a chord (C4+E4+G4) or a
 // rest (-), then `:beats` (default 1) and optionally `@level` (0..1, default 1). `[ ... ]*N` repeats a group;
-// `|` separates bars for the reader and means nothing. `#` starts a comment.
+// `|` separates bars for the reader and means nothing. A word starting with `#` starts a comment.
+// Brackets are words of their own: `[ C4 E4 ]*4`.
 
 #include <string>
 #include <vector>

@@ -35,6 +35,11 @@ Sequence& Sequence::insertCallback(Duration at, std::function<void()> fn) {
 }
 
 Sequence& Sequence::add(double at, std::unique_ptr<Tween> tween, std::function<void()> callback) {
+    if (!tween && !callback) {
+        // Only a tween the engine still holds can join: not one already in a sequence, nor an ended one.
+        logWarning("tween: a sequence was given a step that is already in a sequence or has ended");
+        return *this;
+    }
     if (tween) {
         if (tween.get() == this || !tween->isAlive()) {
             logWarning("tween: a sequence was given a step that is itself or already ended");
