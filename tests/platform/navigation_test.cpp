@@ -252,7 +252,7 @@ TEST(NavAgentCrowd, ManyAgentsPassOneDoorwayBothWaysWithoutJamming) {
         EXPECT_EQ(agents[i]->velocity(), glm::vec3(0.0f));
     }
     EXPECT_EQ(arrived, 40);
-    EXPECT_LT(t, 45.0);
+    EXPECT_LT(t, 30.0);
 }
 
 }  // namespace

@@ -153,6 +153,13 @@ TEST(PhysicsRaycast, HitsTheNearestColliderTriggersIncludedAndHonoursTheMask) {
     EXPECT_EQ(moved->collider, wall->getComponent<Collider>());
     wall->setActive(false);
     EXPECT_EQ(physics.raycast({0, 0, 0}, {0, 0, 1})->collider, volume->getComponent<Collider>());
+
+    // So is a moving body (a character stepping into the tap's way).
+    auto walker = s.box("walker", {0, 0, 50}, {1, 1, 1});
+    walker->addComponent<Rigidbody>()->isKinematic = true;
+    s.frames(1);
+    walker->setPosition({0, 0, 1});
+    EXPECT_EQ(physics.raycast({0, 0, 0}, {0, 0, 1})->collider, walker->getComponent<Collider>());
 }
 
 TEST(PhysicsRaycast, OverlapSphereFindsWhatItTouches) {

@@ -66,6 +66,12 @@ private:
     uint64_t writtenVersion_ = 0;    // the transform version after the last move by navigation
     uint64_t triedMeshVersion_ = 0;  // the mesh version of the last failed placement
     uint64_t triedTransformVersion_ = ~0ull;
+    // Jam breaking: an agent that has hardly moved for a while walks on without steering round the others
+    // for a moment, and lets the crowd's shoving sort out who passes first.
+    glm::vec3 windowStart_{0.0f};
+    float windowSeconds_ = 0;
+    float shovingSeconds_ = 0;
+    bool paramShoving_ = false;
     float paramSpeed_ = -1, paramAcceleration_ = -1, paramRadius_ = -1, paramHeight_ = -1;
 };
 

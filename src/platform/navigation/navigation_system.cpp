@@ -24,6 +24,9 @@ constexpr glm::vec3 kPlacementReach{3.0f, 4.0f, 3.0f};  // how far enabling or w
 constexpr int kMaxCorners = 16;
 constexpr float kTurnSpeedFloor = 0.1f;  // slower than this, an agent keeps its facing
 constexpr float kSameSpot = 1e-3f;
+constexpr float kJamWindowSeconds = 0.75f;
+constexpr float kJamProgress = 0.35f;  // of the walking speed, over that window
+constexpr float kShovingSeconds = 1.0f;
 
 uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 uint64_t bits(float f) {
@@ -171,7 +174,7 @@ std::optional<glm::vec3> NavigationSystem::clampToMesh(glm::vec3 p) {
 void NavigationSystem::add(NavAgent& agent) { agents_.emplace_back(agent); }
 void NavigationSystem::add(NavObstacle& obstacle) { obstacleComponents_.emplace_back(obstacle); }
 
-static dtCrowdAgentParams paramsOf(const NavAgent& a) {
+static dtCrowdAgentParams paramsOf(const NavAgent& a, bool shoving) {
     dtCrowdAgentParams p{};
     p.radius = std::clamp(a.radius, 0.05f, kMaxAgentRadius);
     p.height = std::max(0.1f, a.height);
@@ -179,9 +182,9 @@ static dtCrowdAgentParams paramsOf(const NavAgent& a) {
     p.maxSpeed = std::max(0.0f, a.speed);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.separationWeight = shoving ? 0.0f : 2.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (!shoving) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -196,7 +199,8 @@ bool NavigationSystem::place(NavAgent& agent) {
     agent.triedTransformVersion_ = o.transformVersion();
     glm::vec3 at;
     if (!mesh_->detour().nearest(o.position(), kPlacementReach, at)) return false;
-    dtCrowdAgentParams params = paramsOf(agent);
+    agent.shovingSeconds_ = 0;
+    dtCrowdAgentParams params = paramsOf(agent, false);
     int index = crowd_->crowd->addAgent(&at.x, &params);
     if (index < 0) {
         logError("navigation: no room for agent \"{}\" ({} agents at most)", o.path(), kMaxAgents);
@@ -207,6 +211,7 @@ bool NavigationSystem::place(NavAgent& agent) {
     agent.paramAcceleration_ = agent.acceleration;
     agent.paramRadius_ = agent.radius;
     agent.paramHeight_ = agent.height;
+    agent.paramShoving_ = false;
     agent.velocity_ = glm::vec3(0.0f);
     if (glm::distance(o.position(), at) > kSameSpot) o.setPosition(at);
     agent.writtenVersion_ = o.transformVersion();
@@ -281,21 +286,24 @@ float NavigationSystem::remainingDistance(const NavAgent& agent) const {
     return length;
 }
 
+bool NavigationSystem::reseat(NavAgent& agent) {
+    bool walking = agent.walking_, stopped = agent.stopped_, pending = agent.pending_;
+    glm::vec3 destination = agent.destination_;
+    crowd_->crowd->removeAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+    if (!place(agent)) return false;
+    agent.walking_ = walking;
+    agent.stopped_ = stopped;
+    agent.pending_ = pending;
+    agent.destination_ = destination;
+    agent.requestDue_ = walking;
+    agent.finalApproach_ = false;
+    return true;
+}
+
 void NavigationSystem::resettleAgents() {
-    for (auto& ref : agents_) {
-        NavAgent* agent = ref.tryGet();
-        if (!agent || agent->crowdIndex_ < 0) continue;
-        bool walking = agent->walking_, stopped = agent->stopped_;
-        glm::vec3 destination = agent->destination_;
-        crowd_->crowd->removeAgent(agent->crowdIndex_);
-        agent->crowdIndex_ = -1;
-        if (!place(*agent)) continue;
-        agent->walking_ = walking;
-        agent->stopped_ = stopped;
-        agent->destination_ = destination;
-        agent->requestDue_ = walking;
-        agent->finalApproach_ = false;
-    }
+    for (auto& ref : agents_)
+        if (NavAgent* agent = ref.tryGet(); agent && agent->crowdIndex_ >= 0) reseat(*agent);
     settledMeshVersion_ = mesh_->version();
 }
 
@@ -319,10 +327,12 @@ void NavigationSystem::requestMove(NavAgent& agent) {
 }
 
 void NavigationSystem::syncParams(NavAgent& agent) {
+    bool shoving = agent.shovingSeconds_ > 0;
     if (agent.speed == agent.paramSpeed_ && agent.acceleration == agent.paramAcceleration_ &&
-        agent.radius == agent.paramRadius_ && agent.height == agent.paramHeight_)
+        agent.radius == agent.paramRadius_ && agent.height == agent.paramHeight_ && shoving == agent.paramShoving_)
         return;
-    dtCrowdAgentParams params = paramsOf(agent);
+    dtCrowdAgentParams params = paramsOf(agent, shoving);
+    agent.paramShoving_ = shoving;
     crowd_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
     agent.paramSpeed_ = agent.speed;
     agent.paramAcceleration_ = agent.acceleration;
@@ -340,7 +350,7 @@ void NavigationSystem::arrive(NavAgent& agent, glm::vec3 at) {
     agent.walking_ = false;
 }
 
-void NavigationSystem::writePose(NavAgent& agent, glm::vec3 position, glm::vec3 velocity, double dt) {
+void NavigationSystem::writePose(NavAgent& agent, glm::vec3 position, glm::vec3 velocity, float dt) {
     GameObject& o = agent.gameObject();
     if (glm::distance(o.position(), position) > 1e-6f) o.setPosition(position);
     glm::vec2 flat(velocity.x, velocity.z);
@@ -348,129 +358,129 @@ void NavigationSystem::writePose(NavAgent& agent, glm::vec3 position, glm::vec3 
         float want = glm::degrees(std::atan2(flat.x, flat.y));
         float have = o.yaw();
         float delta = std::remainder(want - have, 360.0f);
-        float most = agent.angularSpeed * static_cast<float>(dt);
+        float most = agent.angularSpeed * dt;
         float turn = std::clamp(delta, -most, most);
         o.setRotation(glm::angleAxis(glm::radians(have + turn), glm::vec3(0, 1, 0)));
     }
     agent.writtenVersion_ = o.transformVersion();
 }
 
+void NavigationSystem::watchForJam(NavAgent& agent, glm::vec3 pos, float dt) {
+    if (agent.shovingSeconds_ > 0) agent.shovingSeconds_ = std::max(0.0f, agent.shovingSeconds_ - dt);
+    if (agent.finalApproach_ || agent.speed <= 0) {
+        agent.windowSeconds_ = 0;
+        return;
+    }
+    if (agent.windowSeconds_ == 0) agent.windowStart_ = pos;
+    agent.windowSeconds_ += dt;
+    if (agent.windowSeconds_ < kJamWindowSeconds) return;
+    float moved = glm::distance(pos, agent.windowStart_);
+    if (moved < kJamProgress * agent.speed * agent.windowSeconds_) agent.shovingSeconds_ = kShovingSeconds;
+    agent.windowSeconds_ = 0;
+}
+
+void NavigationSystem::prepare(NavAgent& agent) {
+    if (!agent.isActiveAndEnabled()) {
+        if (agent.crowdIndex_ >= 0) remove(agent);
+        return;
+    }
+    GameObject& o = agent.gameObject();
+    if (agent.crowdIndex_ < 0) {
+        if (agent.triedMeshVersion_ == mesh_->version() && agent.triedTransformVersion_ == o.transformVersion()) return;
+        if (!place(agent)) return;
+    }
+    // Moved by someone else (a teleport, a tween): the agent goes on from there.
+    if (o.transformVersion() != agent.writtenVersion_ && !reseat(agent)) return;
+    syncParams(agent);
+    if (agent.requestDue_) requestMove(agent);
+    if (agent.walking_ && !agent.stopped_ && agent.finalApproach_) {
+        glm::vec3 still(0.0f);  // the last stretch is walked below, not by the crowd
+        crowd_->crowd->requestMoveVelocity(agent.crowdIndex_, &still.x);
+    }
+}
+
+void NavigationSystem::advance(NavAgent& agent, glm::vec3 before, float dt) {
+    dtCrowdAgent* ag = crowd_->crowd->getEditableAgent(agent.crowdIndex_);
+    if (ag->state == DT_CROWDAGENT_STATE_INVALID) return remove(agent);
+    auto& query = *mesh_->detour().query;
+    auto& filter = mesh_->detour().filter;
+    bool moving = agent.walking_ && !agent.stopped_;
+    if (!moving) {
+        // Others steer round an agent at rest rather than shove it off the point it was sent to.
+        ag->corridor.movePosition(&before.x, &query, &filter);
+        dtVcopy(ag->npos, ag->corridor.getPos());
+    } else if (agent.finalApproach_ && dt > 0) {
+        // The crowd keeps a radius off the mesh's edges and crawls near the goal: the last stretch, in plain
+        // sight of the goal, is walked straight at full speed.
+        glm::vec3 to = agent.destination_ - before;
+        float left = glm::length(to);
+        float stride = agent.speed * dt;
+        glm::vec3 next = left <= stride ? agent.destination_ : before + to * (stride / left);
+        ag->corridor.movePosition(&next.x, &query, &filter);
+        dtVcopy(ag->npos, ag->corridor.getPos());
+        glm::vec3 v = agent.approachDirection_ * agent.speed;
+        dtVcopy(ag->vel, &v.x);
+    }
+    glm::vec3 pos(ag->npos[0], ag->npos[1], ag->npos[2]);
+    agent.pending_ = false;
+    if (moving && dt > 0) {
+        pos = judgeArrival(agent, *ag, pos, before, dt);
+        if (agent.walking_) {
+            agent.velocity_ = glm::vec3(ag->vel[0], ag->vel[1], ag->vel[2]);
+            watchForJam(agent, pos, dt);
+        }
+    } else {
+        agent.velocity_ = glm::vec3(0.0f);
+    }
+    writePose(agent, pos, agent.velocity_, dt);
+}
+
+glm::vec3 NavigationSystem::judgeArrival(NavAgent& agent, const dtCrowdAgent& ag, glm::vec3 pos, glm::vec3 before,
+                                         float dt) {
+    glm::vec3 to = agent.destination_ - pos;
+    float left = glm::length(to);
+    float stride = agent.speed * dt;
+    bool lastLeg = ag.ncorners == 1 && (ag.cornerFlags[0] & DT_STRAIGHTPATH_END);
+    bool reachesGoal = !ag.partial && ag.targetState == DT_CROWDAGENT_TARGET_VALID;
+    auto arriveAt = [&](glm::vec3 at) {
+        arrive(agent, at);
+        return at;
+    };
+    if (agent.finalApproach_) {
+        bool stalled = glm::distance(pos, before) < stride * 0.1f;  // the edge of the mesh is in the way
+        if (left <= kSameSpot || glm::dot(to, agent.approachDirection_) <= 0 || left <= agent.stoppingDistance ||
+            stalled)
+            return arriveAt(agent.stoppingDistance > 0 ? pos : agent.destination_);
+    } else if (left <= std::max(agent.stoppingDistance, kSameSpot) ||
+               (reachesGoal && lastLeg && left <= stride * 0.5f)) {
+        return arriveAt(agent.stoppingDistance > 0 && left > kSameSpot ? pos : agent.destination_);
+    } else if (reachesGoal && lastLeg && left <= ag.params.radius * 2 + stride) {
+        agent.finalApproach_ = true;
+        agent.approachDirection_ = to / left;
+    } else if (ag.partial && ag.targetState == DT_CROWDAGENT_TARGET_VALID && lastLeg) {
+        glm::vec3 end(ag.cornerVerts[0], ag.cornerVerts[1], ag.cornerVerts[2]);
+        if (glm::distance(pos, end) <= stride) return arriveAt(end);  // as near as the mesh allows
+    }
+    return pos;
+}
+
 void NavigationSystem::step(double dt) {
     refreshMesh();
     if (mesh_->version() != settledMeshVersion_) resettleAgents();
     std::erase_if(agents_, [](const Ref<NavAgent>& a) { return !a; });
+    for (auto& ref : agents_) prepare(*ref);
+
+    // Where everyone stood: agents at rest hold their spot, and the last stretch is walked from there.
     auto& crowd = *crowd_->crowd;
-
-    for (auto& ref : agents_) {
-        NavAgent& agent = *ref;
-        if (!agent.isActiveAndEnabled()) {
-            if (agent.crowdIndex_ >= 0) remove(agent);
-            continue;
-        }
-        GameObject& o = agent.gameObject();
-        if (agent.crowdIndex_ < 0) {
-            if (agent.triedMeshVersion_ != mesh_->version() || agent.triedTransformVersion_ != o.transformVersion())
-                place(agent);
-            if (agent.crowdIndex_ < 0) continue;
-        }
-        if (o.transformVersion() != agent.writtenVersion_) {
-            // Moved by someone else (a teleport, a tween): the agent goes on from there.
-            bool walking = agent.walking_, stopped = agent.stopped_, pending = agent.pending_;
-            glm::vec3 destination = agent.destination_;
-            crowd.removeAgent(agent.crowdIndex_);
-            agent.crowdIndex_ = -1;
-            if (!place(agent)) continue;
-            agent.walking_ = walking;
-            agent.stopped_ = stopped;
-            agent.pending_ = pending;
-            agent.destination_ = destination;
-            agent.requestDue_ = walking;
-            agent.finalApproach_ = false;
-        }
-        syncParams(agent);
-        if (agent.requestDue_) requestMove(agent);
-        if (agent.walking_ && !agent.stopped_ && agent.finalApproach_) {
-            glm::vec3 still(0.0f);
-            crowd.requestMoveVelocity(agent.crowdIndex_, &still.x);
-        }
-    }
-
-    // Where everyone stood: agents at rest hold their spot, and the last stretch is walked from here.
     std::vector<glm::vec3> before(agents_.size());
     for (std::size_t i = 0; i < agents_.size(); ++i)
         if (agents_[i]->crowdIndex_ >= 0) {
             const float* p = crowd.getAgent(agents_[i]->crowdIndex_)->npos;
             before[i] = {p[0], p[1], p[2]};
         }
-
     if (dt > 0) crowd.update(static_cast<float>(dt), nullptr);
-
-    auto& query = *mesh_->detour().query;
-    auto& filter = mesh_->detour().filter;
-    for (std::size_t i = 0; i < agents_.size(); ++i) {
-        NavAgent& agent = *agents_[i];
-        if (agent.crowdIndex_ < 0) continue;
-        dtCrowdAgent* ag = crowd.getEditableAgent(agent.crowdIndex_);
-        if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
-            remove(agent);
-            continue;
-        }
-        bool moving = agent.walking_ && !agent.stopped_;
-        if (!moving) {
-            // Others steer round an agent at rest rather than shove it off the point it was sent to.
-            ag->corridor.movePosition(&before[i].x, &query, &filter);
-            dtVcopy(ag->npos, ag->corridor.getPos());
-        } else if (agent.finalApproach_ && dt > 0) {
-            // The crowd keeps a radius off the mesh's edges and crawls near the goal: the last stretch, in
-            // plain sight of the goal, is walked straight at full speed.
-            glm::vec3 to = agent.destination_ - before[i];
-            float left = glm::length(to);
-            float stride = agent.speed * static_cast<float>(dt);
-            glm::vec3 next = left <= stride ? agent.destination_ : before[i] + to * (stride / left);
-            ag->corridor.movePosition(&next.x, &query, &filter);
-            dtVcopy(ag->npos, ag->corridor.getPos());
-            glm::vec3 v = agent.approachDirection_ * agent.speed;
-            dtVcopy(ag->vel, &v.x);
-        }
-        glm::vec3 pos(ag->npos[0], ag->npos[1], ag->npos[2]);
-        glm::vec3 vel(ag->vel[0], ag->vel[1], ag->vel[2]);
-        agent.pending_ = false;
-        if (agent.walking_ && !agent.stopped_ && dt > 0) {
-            glm::vec3 to = agent.destination_ - pos;
-            float left = glm::length(to);
-            float stride = agent.speed * static_cast<float>(dt);
-            bool lastLeg = ag->ncorners == 1 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END);
-            bool reachesGoal = !ag->partial && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
-            if (agent.finalApproach_) {
-                bool stalled = glm::distance(pos, before[i]) < stride * 0.1f;  // the edge of the mesh is in the way
-                if (left <= kSameSpot || glm::dot(to, agent.approachDirection_) <= 0 ||
-                    left <= agent.stoppingDistance || stalled) {
-                    glm::vec3 at = agent.stoppingDistance > 0 ? pos : agent.destination_;
-                    arrive(agent, at);
-                    pos = at;
-                }
-            } else if (left <= std::max(agent.stoppingDistance, kSameSpot) ||
-                       (reachesGoal && lastLeg && left <= stride * 0.5f)) {
-                glm::vec3 at = agent.stoppingDistance > 0 && left > kSameSpot ? pos : agent.destination_;
-                arrive(agent, at);
-                pos = at;
-            } else if (reachesGoal && lastLeg && left <= ag->params.radius * 2 + stride) {
-                // The crowd slows to a crawl near the goal; the last stretch is walked at full speed instead.
-                agent.finalApproach_ = true;
-                agent.approachDirection_ = to / left;
-            } else if (ag->partial && ag->targetState == DT_CROWDAGENT_TARGET_VALID && lastLeg) {
-                glm::vec3 end(ag->cornerVerts[0], ag->cornerVerts[1], ag->cornerVerts[2]);
-                if (glm::distance(pos, end) <= stride) {
-                    arrive(agent, end);  // as near as the mesh allows
-                    pos = end;
-                }
-            }
-            if (agent.walking_) agent.velocity_ = vel;
-        } else {
-            agent.velocity_ = glm::vec3(0.0f);
-        }
-        writePose(agent, pos, agent.velocity_, dt);
-    }
+    for (std::size_t i = 0; i < agents_.size(); ++i)
+        if (agents_[i]->crowdIndex_ >= 0) advance(*agents_[i], before[i], static_cast<float>(dt));
 }
 
 }  // namespace platform

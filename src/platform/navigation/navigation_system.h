@@ -18,6 +18,8 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/layers.h"
 
+struct dtCrowdAgent;
+
 namespace platform {
 
 class NavAgent;
@@ -60,8 +62,15 @@ private:
     void resettleAgents();
     void requestMove(NavAgent& agent);
     void arrive(NavAgent& agent, glm::vec3 at);
-    void writePose(NavAgent& agent, glm::vec3 position, glm::vec3 velocity, double dt);
+    void writePose(NavAgent& agent, glm::vec3 position, glm::vec3 velocity, float dt);
+    /// Puts the agent back into the crowd where its object now stands, keeping its walk.
+    bool reseat(NavAgent& agent);
+    void prepare(NavAgent& agent);
+    void advance(NavAgent& agent, glm::vec3 before, float dt);
+    glm::vec3 judgeArrival(NavAgent& agent, const dtCrowdAgent& crowdAgent, glm::vec3 position, glm::vec3 before,
+                           float dt);
     void syncParams(NavAgent& agent);
+    void watchForJam(NavAgent& agent, glm::vec3 position, float dt);
 
     Engine* engine_;
     NavBakeSettings settings_;

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
 
@@ -48,6 +50,15 @@ public:
     // Authored fields; changes are seen on the next physics step.
     bool isTrigger = false;
     glm::vec3 center{0.0f};  // in the object's local space
+
+    Collider() = default;
+    ~Collider() override { *memory_ = false; }
+
+private:
+    friend class PhysicsSystem;
+    // False once this collider's memory is released: physics may still name a destroyed collider to the
+    // other side of a contact until then, and must not after.
+    std::shared_ptr<bool> memory_ = std::make_shared<bool>(true);
 };
 
 /// An oriented box; `size` is the full size in local units. A size of 0 on one axis is a flat quad.

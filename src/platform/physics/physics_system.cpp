@@ -50,11 +50,11 @@ enum class Event : uint8_t { Exit, Enter, Stay };
 struct ColliderProxy {
     uint64_t id = 0;  // creation order: the order in which events are delivered
     Ref<Collider> ref;
-    // The collider itself, for the exits of a collider destroyed this frame: its memory lasts until the end
-    // of the frame, and the pairs that name it are settled before then (physics and destruction phases).
+    // The collider itself, for the exits of a destroyed collider: its memory lasts until the end of the frame,
+    // and its pairs are settled before then (physics and destruction phases) unless `memory` says otherwise.
     Collider* raw = nullptr;
     bool dead = false;
-    bool silent = false;  // dead, and its memory may be gone before its pairs are settled
+    std::shared_ptr<const bool> memory;  // false once the collider is freed
     bool inWorld = false;
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
@@ -183,7 +183,7 @@ struct PhysicsSystem::World {
         if (!p.inWorld) return;
         world.removeCollisionObject(&p.object);
         p.inWorld = false;
-        if (p.kind == Kind::Still) ++stillVersion;
+        if (p.kind == Kind::Still && !p.trigger) ++stillVersion;
     }
 };
 
@@ -197,10 +197,7 @@ PhysicsSystem::PhysicsSystem(Engine& engine) : world_(std::make_unique<World>())
     });
     // Exits for colliders destroyed after this frame's physics phase, while their memory still exists.
     destroyHook_ = engine.onPhase(Phase::Destroy, [] {
-        if (auto* physics = Engine::current().findSystem<PhysicsSystem>()) {
-            physics->settleDestroyed();
-            physics->settledFrame_ = Engine::current().frameCount();
-        }
+        if (auto* physics = Engine::current().findSystem<PhysicsSystem>()) physics->settleDestroyed();
     });
 }
 
@@ -214,6 +211,7 @@ void PhysicsSystem::add(Collider& collider) {
     proxy->id = world_->nextId++;
     proxy->ref = Ref<Collider>(collider);
     proxy->raw = &collider;
+    proxy->memory = collider.memory_;
     proxy->object.setUserPointer(proxy.get());
     world_->proxies.push_back(std::move(proxy));
 }
@@ -225,12 +223,7 @@ void PhysicsSystem::addBody(Rigidbody& body) {
 
 void PhysicsSystem::noteDestroyed(Collider& collider) {
     for (auto& p : world_->proxies)
-        if (p->raw == &collider) {
-            p->dead = true;
-            // Destroyed after this frame's exits were settled, it may be freed before the next step: its
-            // pairs end without telling anyone rather than with a dangling collider.
-            p->silent = settledFrame_ == engine_->frameCount();
-        }
+        if (p->raw == &collider) p->dead = true;
 }
 
 void PhysicsSystem::setLayersCollide(int a, int b, bool collide) {
@@ -297,6 +290,9 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
     bool refile =
         !p.inWorld || reshaped || kind != p.kind || o.layer() != p.layer || c.isTrigger != p.trigger || w.refileAll;
     if (!moved && !refile) return;
+    // Floors, walls and what stands on them: what navigation and resting bodies care about.
+    bool wasSolidStill = p.inWorld && p.kind == Kind::Still && !p.trigger;
+    bool solidStill = kind == Kind::Still && !c.isTrigger;
 
     if (refile) w.remove(p);
     if (reshaped) {
@@ -320,10 +316,10 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
         w.world.addCollisionObject(&p.object, still ? kStillGroup : kBodyGroup,
                                    still ? (kBodyGroup | kQueryGroup) : (kBodyGroup | kStillGroup | kQueryGroup));
         p.inWorld = true;
-    } else if (p.kind == Kind::Still) {
-        w.world.updateSingleAabb(&p.object);
+    } else {
+        w.world.updateSingleAabb(&p.object);  // queries and pushing read the broadphase before collision detection
     }
-    if (p.kind == Kind::Still || kind == Kind::Still) ++w.stillVersion;
+    if (wasSolidStill || solidStill) ++w.stillVersion;
 }
 
 void PhysicsSystem::syncAll() {
@@ -373,6 +369,7 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
             glm::quat cq = c.gameObject().rotation();
             p->object.setWorldTransform(
                 btTransform(btQuaternion(cq.x, cq.y, cq.z, cq.w), toBt(c.gameObject().transformPoint(c.center))));
+            world_->world.updateSingleAabb(&p->object);
         }
     };
     double remaining = dt;
@@ -528,7 +525,7 @@ void PhysicsSystem::step(double dt) {
                      [](const Pending& x, const Pending& y) { return x.event < y.event; });
     w.touching = std::move(now);
     for (auto& e : events) {
-        if (e.pair.a->silent || e.pair.b->silent) continue;
+        if (!*e.pair.a->memory || !*e.pair.b->memory) continue;
         deliver(*e.pair.a, *e.pair.b, static_cast<int>(e.event), e.pair.trigger);
         deliver(*e.pair.b, *e.pair.a, static_cast<int>(e.event), e.pair.trigger);
     }
@@ -547,7 +544,7 @@ void PhysicsSystem::settleDestroyed() {
         });
         if (ended.empty()) break;
         for (auto& p : ended) {
-            if (p.a->silent || p.b->silent) continue;
+            if (!*p.a->memory || !*p.b->memory) continue;
             deliver(*p.a, *p.b, static_cast<int>(Event::Exit), p.trigger);
             deliver(*p.b, *p.a, static_cast<int>(Event::Exit), p.trigger);
         }

@@ -64,7 +64,7 @@ public:
 
     /// Live colliders in creation order (navigation reads the still ones as its floors and walls).
     std::vector<Ref<Collider>> colliders() const;
-    /// Changes whenever a collider without a rigid body appears, goes, moves or changes.
+    /// Changes whenever a solid collider without a rigid body appears, goes, moves or changes.
     uint64_t stillGeometryVersion() const;
 
     // Called by colliders and bodies.
@@ -93,7 +93,6 @@ private:
     uint64_t bodiesVersion_ = 1;
     PhaseHookId physicsHook_ = 0;
     PhaseHookId destroyHook_ = 0;
-    uint64_t settledFrame_ = ~0ull;  // the last frame whose destruction phase settled its exits
 };
 
 }  // namespace platform
