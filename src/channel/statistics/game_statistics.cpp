@@ -9,3 +9,9 @@ void GameStatistics::statisOnStageEnd(const std::string&, const std::string&, co
 
 void GameStatistics::statisCommonEvent(const std::string&, const std::string&, const std::string&,
                                        const std::vector<std::string>&) {}
+
+void GameStatistics::statisOnAddItemAmount(const std::string&, int, const std::string&,
+                                           const std::vector<std::string>&) {}
+
+void GameStatistics::statisOnSubItemAmount(const std::string&, int, const std::string&,
+                                           const std::vector<std::string>&) {}

@@ -15,4 +15,9 @@ public:
                                  const std::vector<std::string>& userParams = {});
     static void statisCommonEvent(const std::string& id, const std::string& param1, const std::string& param2,
                                   const std::vector<std::string>& userParams = {});
+    /// An item gained or lost, for the reasons the item-statistics table reports.
+    static void statisOnAddItemAmount(const std::string& itemId, int amountDelta, const std::string& reason,
+                                      const std::vector<std::string>& userParams = {});
+    static void statisOnSubItemAmount(const std::string& itemId, int amountDelta, const std::string& reason,
+                                      const std::vector<std::string>& userParams = {});
 };

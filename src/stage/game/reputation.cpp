@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "channel/ads/mgr_adv.h"
+#include "channel/ads/ad_points.h"
 #include "channel/statistics/game_statistics.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/tools.h"
@@ -240,7 +240,7 @@ void mgrGame::tryPopFirstReceiveCustomerEatMoney() {
     if (ids.empty()) return;
     std::string driveId = Tools::randomFromArr(ids);
     if (db::rcf_db().b_auto_show_ad_drive == 1) {
-        mgrAdv::dispatchAdv("ad_get_drive", driveId);
+        mgrAdv::dispatchAdv("ad_get_drive", driveId, false, false, false);
         return;
     }
     openAdDriveOffer(driveId);

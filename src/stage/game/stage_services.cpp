@@ -4,7 +4,7 @@
 #include "channel/mgr_sdk.h"
 #include "framework/core/tools.h"
 #include "framework/data/db.h"
-#include "framework/sound/mgr_sound.h"
+#include "framework/sound/sound_manager.h"
 #include "stage/game/mgr_game.h"
 #include "stage/game/mgr_game_state.h"
 
@@ -83,7 +83,7 @@ void mgrGame::playMouseSoundTime() {
 }
 
 void mgrGame::vibrate() {
-    if (getVibrateEnable()) mgrSdk::vibrate("short", "light", "");
+    if (getVibrateEnable()) mgrSdk::vibrate("short", std::string("light"));
 }
 
 int mgrGame::getExistCustomerCountByBuildingType(int buildingType) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/core/ordered_map.h"
-#include "stage/items/item_info.h"
 #include "platform/core/record.h"
 #include "platform/scene/game_object.h"
+#include "stage/items/item_info.h"
 
 namespace db_d {
 struct item_db;
