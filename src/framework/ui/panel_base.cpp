@@ -124,8 +124,8 @@ void PanelBase::onPanelOpenAnim(EmptyCallback onComplete) {
     if (auto node = resNode()) {
         node->setScale({0, 0});
         node->setAlpha(0);
-        ui::tweenScale(node, {1, 1}, kPopInScale)->setEase(ui::Ease::BackOut).setDelay(kPopInDelay);
-        ui::tweenFade(node, 1, kPopInFade)->setDelay(kPopInDelay);
+        ui::tweenScale(node, {1, 1}, kPopInScale).ease(platform::tween::Ease::OutBack).delay(kPopInDelay);
+        ui::tweenFade(node, 1, kPopInFade).delay(kPopInDelay);
     }
     // Not bound to the screen: the completion runs even when it closes during the pop-in.
     Timer::callLater(kPopInDone, std::move(onComplete));
