@@ -3,6 +3,7 @@
 // screen's centre; up to four are shown at once, the newest lowest; a text that comes again while its
 // toast is still shown replays that toast instead of adding a line, and a fifth text reuses the oldest.
 
+#include "framework/core/event_data.h"
 #include "screens/widgets/tip_toast.h"
 
 class ViewTipItem : public TipToast {
