@@ -27,7 +27,7 @@ void CustomNumberScript::clearShown() {
     auto show = gameObject().find("showNumber");
     if (!show) return;
     auto shown = show->children();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) platform::Engine::current().scene().destroy(*it);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) gameObject().scene().destroy(*it);
 }
 
 void CustomNumberScript::rebuild() {
@@ -48,7 +48,7 @@ void CustomNumberScript::rebuild() {
         auto found = originNumberObjectDict.find(std::string(1, ch));
         // A character without a template keeps its place empty, so the row stays centred.
         if (found != originNumberObjectDict.end() && found->second) {
-            auto copy = platform::Engine::current().scene().instantiate(*found->second, show);
+            auto copy = gameObject().scene().instantiate(*found->second, show);
             copy->setActive(true);
             if (auto sprite = copy->template getComponent<platform::render::SpriteRenderer>())
                 sprite->color = numberColor;
@@ -57,5 +57,3 @@ void CustomNumberScript::rebuild() {
         x += numberWidth + xGap;
     }
 }
-
-void CustomNumberScript::onDestroy() { clearShown(); }

@@ -1,7 +1,8 @@
 #pragma once
 // CustomNumberScript: a number drawn in the scene from digit sprites: the cost left on an unlock pad,
 // "count_capacity" over a pick-up area. The object holds "originNumber", one inactive template a character
-// ("0" to "9", "_" and "+"), and "showNumber", under which the row is built, centred.
+// ("0" to "9", "_" and "+"), and "showNumber", under which the row is built, centred. The shown
+// characters are children of the object and end with it.
 
 #include <map>
 #include <string>
@@ -25,7 +26,6 @@ public:
 
     void awake() override;
     void start() override { rebuild(); }
-    void onDestroy() override;
 
     std::string _numberValue = "0";
     // Nothing is built yet, so the first text, "0" included, is drawn.
