@@ -8,11 +8,13 @@
 #include "channel/ads/ad_points.h"
 #include "channel/recording/video_recorder.h"
 #include "channel/sdk_bridge.h"
+#include "framework/app/build_config.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/data/db.h"
 #include "framework/data/file_record.h"
 #include "framework/loading/res_loader.h"
+#include "framework/ui/director.h"
 #include "platform/core/engine.h"
 #include "stage/items/item_store.h"
 #include "stage/notices/mgr_alert.h"
@@ -22,6 +24,7 @@ using namespace SdkStruct;
 namespace {
 
 constexpr double kShortestSharedVideoSeconds = 5;
+constexpr const char* kPayWaitRouter = "WAIT_PAY_GOODS_RESULT";
 constexpr const char* kMainPackage = "Assets/Game/pane/main/main";
 
 struct SdkState {
@@ -61,6 +64,12 @@ constexpr const char* kChannelFlags[] = {
 };
 
 void event(const char* id, EventData data = {}) { QZEventDispatcher::DispatchEventImm(id, std::move(data)); }
+
+// Without the phone side (the debug build) some requests are answered here, after a while.
+template <class F>
+void answerLocally(double seconds, F answer) {
+    if constexpr (build_config::DEBUG_MODE) platform::Engine::current().timers().once(seconds, std::move(answer));
+}
 
 std::string text(const Text& t) { return t.value_or(""); }
 
@@ -141,7 +150,14 @@ void mgrSdk::onBaseChannelInfoResult_V6(const R_getBaseChannelInfoResult& data) 
     state->baseChannelInfo = data;
 }
 
-void mgrSdk::setVersion() { SdkBridge::sendToSdk("/c/setVersion"); }
+void mgrSdk::setVersion() {
+    SdkBridge::sendToSdk("/c/setVersion");
+    if constexpr (build_config::DEBUG_MODE) {
+        platform::logInfo("---> debug模式");
+        mgrAdv::hotfixRcf();
+        state->isChnResult = true;
+    }
+}
 
 void mgrSdk::onChannelInfoResult_V6(const R_channelInfoResult& data) {
     const auto& from = R_channelInfoResult::recordInfo();
@@ -224,6 +240,10 @@ void mgrSdk::shareVideo(const std::string& userData, const std::string& videoTag
     data.videoTag = videoTag;
     SdkBridge::sendToSdk("/c/shareGameVideo", data);
     mgrVideoRecorder::setRecordStatus(mgrVideoRecorder::RECORD_STATUS::PRE_RECORD);
+    answerLocally(1.0, [userData] {
+        onShareGameVideoResult({1, {}, userData});
+        mgrAlert::alertText("[debug]:视频分享成功");
+    });
 }
 
 void mgrSdk::onShareGameVideoResult(const R_shareGameVideoResult& data) {
@@ -242,6 +262,7 @@ void mgrSdk::share(const std::string& userData) {
     C_openShare data;
     data.userData = userData;
     SdkBridge::sendToSdk("/c/openShare", data);
+    answerLocally(0.5, [userData] { onShareResult({0, {}, userData}); });
 }
 
 void mgrSdk::onShareResult(const R_shareResult& data) {
@@ -431,6 +452,7 @@ void mgrSdk::onUseCDKResult(const platform::Json& tree) {
 // ---- Payments ----
 
 void mgrSdk::openPay(const std::string& payId, const std::string& userData) {
+    Director::showWait(kPayWaitRouter);
     C_openPay data;
     data.payId = payId;
     data.userData = userData;
@@ -444,6 +466,7 @@ void mgrSdk::onPayGoodsResult(const R_openPay& data) {
         if (!text(data.msg).empty()) mgrAlert::alertText(text(data.msg));
         platform::logInfo("购买失败！！");
     }
+    Director::hideWait(kPayWaitRouter);
 }
 
 void mgrSdk::onBeforePayResult(const R_PrePayResult& data) {
@@ -465,6 +488,7 @@ void mgrSdk::setHeadlineIMRankData(const std::string& value, int32_t dataType, i
     data.priority = priority;
     data.userData = userData;
     SdkBridge::sendToSdk("/c/setHeadlineIMRankData", data);
+    answerLocally(0.5, [userData] { onSetHeadlineIMRankDataResult({1, userData, {}}); });
 }
 
 void mgrSdk::getHeadlineIMRankData(const std::string& rankType, const std::string& suffix, const std::string& rankTitle,
@@ -477,6 +501,7 @@ void mgrSdk::getHeadlineIMRankData(const std::string& rankType, const std::strin
     data.rankTitle = rankTitle;
     data.userData = userData;
     SdkBridge::sendToSdk("/c/getHeadlineIMRankData", data);
+    answerLocally(0.5, [userData] { onGetHeadlineIMRankDataResult({1, userData, {}}); });
 }
 
 void mgrSdk::onSetHeadlineIMRankDataResult(const R_SetHeadlineIMRankDataResult&) {}

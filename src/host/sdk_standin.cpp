@@ -1,5 +1,7 @@
 #include "host/sdk_standin.h"
 
+#include <GLES3/gl3.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ std::string textOf(const Json& data, const char* key) {
 
 }  // namespace
 
-SdkStandIn::SdkStandIn(Json settings) : settings_(std::move(settings)) {}
+SdkStandIn::SdkStandIn(Json settings, bool windowed) : settings_(std::move(settings)), windowed_(windowed) {}
 
 Json SdkStandIn::loadSettings(const std::filesystem::path& contentFolder, const std::string& patch) {
     platform::assets::ContentFolder folder;
@@ -111,6 +113,7 @@ void SdkStandIn::answer(const std::string& cmd, const Json& data) {
             auto& engine = platform::Engine::current();
             videoEndsAt_ = engine.time() + seconds;
             engine.deliverFocus(false);
+            showCard(engine, true);
             reply("/c/openAdvResult", std::move(result), seconds);
         } else {
             reply("/c/openAdvResult", std::move(result));
@@ -157,6 +160,7 @@ void SdkStandIn::onFrame() {
     auto& engine = platform::Engine::current();
     if (videoEndsAt_ >= 0 && engine.time() >= videoEndsAt_) {
         videoEndsAt_ = -1;
+        showCard(engine, false);
         engine.deliverFocus(true);
     }
     // Only what was queued before this frame, in order; a reply never arrives inside the frame that asked.
@@ -170,6 +174,25 @@ void SdkStandIn::onFrame() {
         }
     }
     for (auto& text : due) send(text);
+}
+
+void SdkStandIn::showCard(platform::Engine& engine, bool on) {
+    if (!windowed_) return;
+    if (cardHook_) engine.removePhaseHook(cardHook_);
+    cardHook_ = 0;
+    if (!on) return;
+    // Added while the video starts, so it draws after the game's own drawing: a plain card in video blue.
+    cardHook_ = engine.onPhase(platform::Phase::Draw, [] {
+        const auto& screen = platform::Engine::current().screen();
+        GLfloat previous[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, previous);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(screen.width / 10, screen.height / 4, screen.width * 8 / 10, screen.height / 2);
+        glClearColor(0x2E / 255.0f, 0x9B / 255.0f, 0xE6 / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(previous[0], previous[1], previous[2], previous[3]);
+    });
 }
 
 void SdkStandIn::send(const std::string& text) {

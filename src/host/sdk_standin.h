@@ -23,7 +23,8 @@ public:
     static inline const std::string kSettingsAddress = "Assets/Game/channel/standin.json";
 
     /// Settings: the shipped JSON with a merge patch laid over it.
-    explicit SdkStandIn(platform::Json settings);
+    /// windowed: a window shows the video card; without one the video is only the time without focus.
+    explicit SdkStandIn(platform::Json settings, bool windowed = false);
 
     /// Reads the shipped settings from a built content folder; throws std::runtime_error naming the problem.
     static platform::Json loadSettings(const std::filesystem::path& contentFolder, const std::string& patch);
@@ -51,12 +52,15 @@ private:
     void answer(const std::string& cmd, const platform::Json& data);
     void onFrame();
     void send(const std::string& text);
+    void showCard(platform::Engine& engine, bool on);
 
     platform::Json settings_;
     std::string receiverObject_, receiverMethod_;
     std::vector<std::string> sent_;
     std::deque<Pending> pending_;
     double videoEndsAt_ = -1;
+    bool windowed_ = false;
+    platform::PhaseHookId cardHook_ = 0;
 };
 
 }  // namespace host

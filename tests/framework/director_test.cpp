@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/base_msg.h"
+#include "framework/core/event_dispatcher.h"
 #include "framework/data/db.h"
+#include "framework/loading/task_manager.h"
 #include "framework/ui/director.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/missing.h"
@@ -261,4 +264,43 @@ TEST_F(Screens, TheBannerButtonReadsTheRemoteListsWithinTheirBounds) {
     rcf.ad_banner_ratios = {0, 10};
     EXPECT_FALSE(PanelBase::bannerButtonAllowed(3));
     EXPECT_TRUE(PanelBase::bannerButtonAllowed(5));
+}
+
+namespace {
+
+struct FailingScene : SceneBase {
+    static inline int entered = 0;
+    std::shared_ptr<TaskManager> getTaskManager() override {
+        auto task = std::make_shared<TaskManager>();
+        task->addCall([](SuccessCallback) { throw std::runtime_error("step broke"); }, 1);
+        return task;
+    }
+    void onEnter(const std::any&) override { ++entered; }
+    void onExit() override {}
+};
+struct QuickScene : SceneBase {
+    static inline std::any param;
+    void onEnter(const std::any& p) override { param = p; }
+    void onExit() override {}
+};
+
+}  // namespace
+
+TEST_F(Screens, AScenesTaskThatFailsKeepsTheDirectorOpeningAndRefusesTheNext) {
+    std::vector<int> ends;
+    QZEventDispatcher::RegisterCommonEvent(BASE_MSG::RES_LOAD_END,
+                                           [&](const EventData& d) { ends.push_back(d.value<int>(-1)); });
+    Director::runScene<QuickScene, DialogA>(std::string("first"));
+    EXPECT_EQ(std::any_cast<std::string>(QuickScene::param), "first");
+    EXPECT_EQ(ends, (std::vector<int>{1}));
+    EXPECT_EQ(std::any_cast<int>(Director::findPanel<DialogA>()->context), 1);
+
+    Director::runScene<FailingScene>();
+    EXPECT_EQ(FailingScene::entered, 0);
+    EXPECT_TRUE(Director::isSceneOpening());
+    EXPECT_TRUE(game.logged("mgrSceen.onResComplete error."));
+    EXPECT_EQ(game.takeFaults().size(), 1u);
+    Director::runScene<QuickScene>();
+    EXPECT_TRUE(game.logged("mgr scene is busy"));
+    EXPECT_EQ(ends, (std::vector<int>{1}));
 }

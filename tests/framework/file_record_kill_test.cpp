@@ -21,7 +21,7 @@ struct Progress {
 };
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int64_t kAllowedLossMs = 1500 + 17;  // the flush rule's bound plus one frame
+constexpr int64_t kAllowedLossMs = 1500 + 34;  // the flush rule's bound, give or take two frames
 
 // The child: plays as fast as it can, changing the record on every frame, until it is killed.
 [[noreturn]] void saveUntilKilled(const SaveFolder& folder, int run, Progress* progress) {

@@ -1,5 +1,6 @@
 #include "framework/core/event_dispatcher.h"
 
+#include <deque>
 #include <map>
 
 #include "framework/core/ring_queue.h"
@@ -55,6 +56,7 @@ struct Dispatcher {
     GQueue<QueuedMessage> m_Events{128, true};
     GQueue<QueuedMessage> m_EventsMid{128, true};
     QZEventDispatcher::SendObserver observer;
+    std::deque<QZEventDispatcher::SentMessage> journal;
 };
 
 // The key of the bus's own listener, under which owner-less handlers are registered.
@@ -115,13 +117,24 @@ void QZEventDispatcher::removeKey(const void* key) {
 
 void QZEventDispatcher::RemoveCommonEvent() { removeKey(&kCommonListener); }
 
+namespace {
+
+void note(const std::string& eventId, const EventData& data, bool immediate) {
+    auto& d = *dispatcher;
+    d.journal.push_back({eventId, data.text()});
+    if (d.journal.size() > QZEventDispatcher::kJournalLength) d.journal.pop_front();
+    if (d.observer) d.observer(eventId, data, immediate);
+}
+
+}  // namespace
+
 void QZEventDispatcher::DispatchEvent(const std::string& eventId, EventData data) {
-    if (dispatcher->observer) dispatcher->observer(eventId, data, false);
+    note(eventId, data, false);
     dispatcher->m_Events.enqueue({eventId, std::move(data)});
 }
 
 void QZEventDispatcher::DispatchEventImm(const std::string& eventId, EventData data) {
-    if (dispatcher->observer) dispatcher->observer(eventId, data, true);
+    note(eventId, data, true);
     handle(eventId, data);
 }
 
@@ -142,6 +155,13 @@ std::size_t QZEventDispatcher::handlerCount(const std::string& eventId) {
     std::size_t n = 0;
     for (auto node = found->second.head; node; node = node->next) ++n;
     return n;
+}
+
+std::vector<QZEventDispatcher::SentMessage> QZEventDispatcher::takeJournal() {
+    auto& journal = dispatcher->journal;
+    std::vector<SentMessage> out(journal.begin(), journal.end());
+    journal.clear();
+    return out;
 }
 
 std::size_t QZEventDispatcher::queuedCount() { return static_cast<std::size_t>(dispatcher->m_Events.size()); }

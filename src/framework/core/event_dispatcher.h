@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/event_data.h"
 #include "framework/core/event_listener.h"
@@ -54,7 +55,15 @@ public:
     /// Drains the messages queued before this call; called once a frame by the root component only.
     static void Update();
 
-    /// Sees every message as it is sent (the driver's message log); one observer at a time.
+    /// The messages sent since the last call, oldest first, with their payloads as text (the driver's
+    /// `events`). The journal keeps the latest kJournalLength only.
+    struct SentMessage {
+        std::string id;
+        std::string payload;
+    };
+    static constexpr std::size_t kJournalLength = 1000;
+    static std::vector<SentMessage> takeJournal();
+    /// Sees every message as it is sent; one observer at a time.
     using SendObserver = std::function<void(const std::string& eventId, const EventData& data, bool immediate)>;
     static void setSendObserver(SendObserver observer);
     /// Handlers still linked under an id (stopped and invalid ones are unlinked when the id is handled).

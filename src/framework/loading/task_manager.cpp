@@ -52,6 +52,7 @@ void TaskManager::loadAll() {
     isLoading = true;
     resStartTime = now();
     resTotal = resCount();
+    stepTotal = static_cast<int>(calls.size());
     if (urls.empty()) {
         onResEnd(true);
         return;
@@ -83,6 +84,7 @@ void TaskManager::onResEnd(bool ok) {
 
 void TaskManager::runCall(std::size_t index) {
     if (destroyed) return;
+    callsStarted = true;
     curCallIndex = index;
     if (index >= calls.size()) {
         reportProgress(1.0f);

@@ -63,6 +63,9 @@ public:
     bool isEmpty() const { return urls.empty(); }
     /// The last progress reported, 0..1.
     float progress() const { return lastProgress; }
+    /// The step running (from 0), or -1 while the assets load.
+    int currentStep() const { return callsStarted ? static_cast<int>(curCallIndex) : -1; }
+    int stepCount() const { return stepTotal; }
     const std::string& name() const { return taskName; }
     void clearDuplicateRes() {}
     void classifyRes() {}
@@ -99,4 +102,6 @@ private:
     SuccessCallback completeCallback;
     float lastProgress = 0;
     int resTotal = 0;  // resCount as it was when loading began; the url list is emptied on disposal
+    int stepTotal = 0;
+    bool callsStarted = false;
 };

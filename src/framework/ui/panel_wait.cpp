@@ -1,5 +1,8 @@
 #include "framework/ui/panel_wait.h"
 
+#include "framework/ui/director.h"
+#include "framework/ui/screen_catalogue.h"
+
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/timer.h"
@@ -49,3 +52,7 @@ bool PanelWait::tryCloseLoadingPanel() {
         kFadeSeconds, [self] { self->close(false); }, self);
     return true;
 }
+
+namespace {
+const ScreenCatalogue::Registration sample{"PanelWait", [] { Director::openPanel<PanelWait>(); }};
+}  // namespace

@@ -74,7 +74,7 @@ protected:
             if (auto* view = self.tryGet()) (view->*handler)();
         });
     }
-    /// The built item's named node, bound, or null (reported).
+    /// Records a node that binding asked for and did not find (or found of another kind).
     void reportMissingNode(const std::string& nodeName, bool wrongKind);
 
 private:

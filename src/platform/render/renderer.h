@@ -78,7 +78,7 @@ private:
     void* context_ = nullptr;
     bool visible_ = false;
     bool videoStarted_ = false;
-    int samples_ = 4;
+    int samples_ = 1;  // multisampling costs the software rasteriser more than the frame budget
     std::string error_;
     PhaseHookId drawHook_ = 0;
     FrameStats stats_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/fx/billboards.h"
 #include "platform/render/camera.h"
 #include "platform/render/glyph_cache.h"
 #include "platform/render/mesh_renderer.h"
@@ -41,7 +42,8 @@ void main() {
 // Lit: a cool sky and a warm ground bounce from the normal, the warm sun through the shadow map, which is
 // read with a few filtered taps for a soft edge. Vertex alpha is how much a part glows (coals, lanterns).
 // Unlit shows its colours as they are; the ghost is a see-through tint, premultiplied like all blending.
-constexpr const char* kMeshFragment = R"(#version 300 es
+// Each is its own build of the shader, since the software rasteriser runs both sides of every branch.
+constexpr const char* kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2DShadow uShadowMap;
@@ -53,7 +55,6 @@ uniform vec3 uGround;
 uniform float uShadowStrength;
 uniform vec4 uTint;
 uniform float uEmission;
-uniform int uMode;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
@@ -61,35 +62,36 @@ out vec4 outColor;
 
 float sunVisible(vec4 s) {
     vec3 p = s.xyz / s.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.7, -0.3) * uShadowTexel, p.z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.3, -0.7) * uShadowTexel, p.z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.7, 0.3) * uShadowTexel, p.z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.3, 0.7) * uShadowTexel, p.z));
-    return sum * 0.25;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.6, -0.25) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.25) * uShadowTexel, p.z));
+    return sum * 0.5;
 }
 
 void main() {
     vec3 base = vColor.rgb * uTint.rgb;
-    if (uMode == 1) {
-        outColor = vec4(base * uTint.a, uTint.a);
-        return;
-    }
+#if MODE == 2
+    outColor = vec4(base * uTint.a, uTint.a);
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float facing = max(dot(n, uToSun), 0.0);
-    if (uMode == 2) {
-        vec3 ghost = mix(vColor.rgb, uTint.rgb, 0.65) * (0.8 + 0.35 * facing);
-        outColor = vec4(ghost * uTint.a, uTint.a);
-        return;
-    }
-    float visible = facing > 0.0 ? sunVisible(vShadow) : 1.0;
+#if MODE == 3
+    vec3 ghost = mix(vColor.rgb, uTint.rgb, 0.65) * (0.8 + 0.35 * facing);
+    outColor = vec4(ghost * uTint.a, uTint.a);
+#else
+#if MODE == 0
+    float visible = sunVisible(vShadow);
+#else
+    float visible = 1.0;
+#endif
     float sun = facing * mix(1.0 - uShadowStrength, 1.0, visible);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * mix(0.8, 1.0, visible);
     vec3 c = base * (ambient + uSunColor * sun);
     float glow = max(1.0 - vColor.a, uEmission);
     c = mix(c, base * 1.2, clamp(glow, 0.0, 1.0));
     outColor = vec4(c, 1.0);
+#endif
+#endif
 }
 )";
 
@@ -134,6 +136,9 @@ void main() {
 constexpr int kWorldTextPixels = 48;
 constexpr float kShadowMargin = 3;   // world units around the camera's view, for casters just outside it
 constexpr float kShadowReach = 160;  // how far from the camera shadows are drawn, world units
+// Effects on this layer are drawn by the UI, in its own order.
+constexpr int kUiLayer = 5;
+constexpr int kSoftDotSize = 64;
 
 void premultipliedBytes(glm::vec4 c, uint8_t out[4]) {
     float a = std::clamp(c.a, 0.0f, 1.0f);
@@ -169,7 +174,10 @@ ScenePainter::~ScenePainter() {
 }
 
 bool ScenePainter::init(std::string& error) {
-    if (!mesh_.build(kMeshVertex, kMeshFragment)) return error = "mesh shader: " + mesh_.error(), false;
+    for (int mode = 0; mode < kMeshModes; ++mode)
+        if (!mesh_[mode].build(kMeshVertex,
+                               "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kMeshFragment))
+            return error = "mesh shader: " + mesh_[mode].error(), false;
     if (!depth_.build(kDepthVertex, kDepthFragment)) return error = "shadow shader: " + depth_.error(), false;
     if (!quad_.build(kQuadVertex, kQuadFragment)) return error = "sprite shader: " + quad_.error(), false;
 
@@ -317,18 +325,26 @@ void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& l
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePainter::meshPass(const std::vector<Item>& items, bool transparent, FrameStats& stats) {
-    GLint model = mesh_.uniform("uModel"), normal = mesh_.uniform("uNormalMatrix"), tint = mesh_.uniform("uTint"),
-          mode = mesh_.uniform("uMode"), emission = mesh_.uniform("uEmission");
+void ScenePainter::meshPass(const std::vector<Item>& items, bool transparent, bool shadows, FrameStats& stats) {
+    int current = -1;
+    GLint model = -1, normal = -1, tint = -1, emission = -1;
     for (const Item& item : items) {
         ShaderKind kind = item.material->kind();
         if ((kind == ShaderKind::Ghost) != transparent) continue;
+        int mode = kind == ShaderKind::Ghost ? kGhost : kind == ShaderKind::Unlit ? kUnlit : shadows ? kShadowed : kLit;
+        if (mode != current) {
+            GpuProgram& p = mesh_[current = mode];
+            p.use();
+            model = p.uniform("uModel");
+            normal = p.uniform("uNormalMatrix");
+            tint = p.uniform("uTint");
+            emission = p.uniform("uEmission");
+        }
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
         glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(n));
         glm::vec4 c = item.material->color("_Color", glm::vec4(1));
         glUniform4f(tint, c.r, c.g, c.b, c.a);
-        glUniform1i(mode, kind == ShaderKind::Lit ? 0 : kind == ShaderKind::Unlit ? 1 : 2);
         glUniform1f(emission, item.material->getFloat("_Emission", 0));
         // The view mirrors depth (the scene looks along +z), so outward faces wind clockwise on screen;
         // a mirrored object turns that round again.
@@ -382,31 +398,32 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
-    mesh_.use();
-    glUniformMatrix4fv(mesh_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    // Texture coordinates of the map run 0..1 where clip space runs -1..1.
-    glm::mat4 toLightTexture = lightViewProj;
-    glUniformMatrix4fv(mesh_.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(toLightTexture));
-    glm::vec3 toSun = -glm::normalize(lighting.sunDirection);
-    glUniform3f(mesh_.uniform("uToSun"), toSun.x, toSun.y, toSun.z);
-    glm::vec3 sun = lighting.sunColor * lighting.sunIntensity;
-    glUniform3f(mesh_.uniform("uSunColor"), sun.r, sun.g, sun.b);
-    glUniform3f(mesh_.uniform("uSky"), lighting.skyAmbient.r, lighting.skyAmbient.g, lighting.skyAmbient.b);
-    glUniform3f(mesh_.uniform("uGround"), lighting.groundAmbient.r, lighting.groundAmbient.g, lighting.groundAmbient.b);
-    glUniform1f(mesh_.uniform("uShadowStrength"), lighting.shadowStrength > 0 ? lighting.shadowStrength : 0);
-    glUniform2f(mesh_.uniform("uShadowTexel"), 1.0f / float(shadowSize_), 1.0f / float(shadowSize_));
+    const bool shadows = lighting.shadowStrength > 0;
+    const glm::vec3 toSun = -glm::normalize(lighting.sunDirection);
+    const glm::vec3 sun = lighting.sunColor * lighting.sunIntensity;
+    for (GpuProgram& p : mesh_) {
+        p.use();
+        glUniformMatrix4fv(p.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniformMatrix4fv(p.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        glUniform3f(p.uniform("uToSun"), toSun.x, toSun.y, toSun.z);
+        glUniform3f(p.uniform("uSunColor"), sun.r, sun.g, sun.b);
+        glUniform3f(p.uniform("uSky"), lighting.skyAmbient.r, lighting.skyAmbient.g, lighting.skyAmbient.b);
+        glUniform3f(p.uniform("uGround"), lighting.groundAmbient.r, lighting.groundAmbient.g, lighting.groundAmbient.b);
+        glUniform1f(p.uniform("uShadowStrength"), shadows ? lighting.shadowStrength : 0);
+        glUniform2f(p.uniform("uShadowTexel"), 1.0f / float(shadowSize_), 1.0f / float(shadowSize_));
+        glUniform1i(p.uniform("uShadowMap"), 1);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glUniform1i(mesh_.uniform("uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE0);
-    meshPass(items, false, stats);
+    meshPass(items, false, shadows, stats);
 
     // See-through things, farthest first, over the opaque ones without hiding each other.
     std::reverse(items.begin(), items.end());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    meshPass(items, true, stats);
+    meshPass(items, true, shadows, stats);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     quadPass(scene, *camera, pictures, glyphs, stats);
@@ -416,23 +433,19 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     pruneMeshes();
 }
 
-void ScenePainter::flushQuads(GLuint texture, FrameStats& stats) {
-    if (quads_.empty()) return;
-    std::vector<uint32_t> indices;
-    indices.reserve(quads_.size() / 4 * 6);
-    for (uint32_t q = 0; q < quads_.size() / 4; ++q)
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads_.size() * sizeof(QuadVertex)), quads_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
-    stats.drawCalls += 1;
-    stats.triangles += int64_t(indices.size() / 3);
-    quads_.clear();
+GLuint ScenePainter::softDot() {
+    if (softDot_.id()) return softDot_.id();
+    std::vector<uint8_t> rgba(size_t(kSoftDotSize) * kSoftDotSize * 4);
+    for (int y = 0; y < kSoftDotSize; ++y)
+        for (int x = 0; x < kSoftDotSize; ++x) {
+            float dx = (float(x) + 0.5f) / kSoftDotSize * 2 - 1, dy = (float(y) + 0.5f) / kSoftDotSize * 2 - 1;
+            float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            auto a = uint8_t(std::lround(t * t * (3 - 2 * t) * 255));
+            uint8_t* p = rgba.data() + (size_t(y) * kSoftDotSize + x) * 4;
+            p[0] = p[1] = p[2] = p[3] = a;  // premultiplied white
+        }
+    softDot_.create(kSoftDotSize, kSoftDotSize, rgba.data());
+    return softDot_.id();
 }
 
 void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pictures, GlyphCache& glyphs,
@@ -518,8 +531,34 @@ void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pi
             }
         }
     }
-    if (list.empty()) return;
     std::stable_sort(list.begin(), list.end(), [](const Quad& a, const Quad& b) { return a.depth > b.depth; });
+
+    // Effects come after, batch by batch in the order they were made. Additive light is premultiplied
+    // colour with no coverage, which the one blend function adds.
+    for (const fx::BillboardBatch& batch : fx::billboards()) {
+        if (batch.layer == kUiLayer || batch.count == 0) continue;
+        GLuint texture = softDot();
+        glm::vec4 uv(0, 0, 1, 1);
+        if (!batch.texture.empty()) {
+            const Picture* p = pictures.find(batch.texture);
+            if (!p) continue;
+            texture = pictures.pageTexture(p->page).id();
+            uv = p->uv;
+        }
+        for (std::size_t i = 0; i < batch.count; ++i) {
+            const fx::Billboard& b = batch.items[i];
+            float a = glm::radians(b.rotation), c = std::cos(a), sn = std::sin(a);
+            glm::vec3 right = camRight * c + camUp * sn, up = camUp * c - camRight * sn;
+            glm::vec4 color = b.color;
+            float h = b.size * 0.5f;
+            push(texture, b.position, right, up, {-h, -h}, {h, h}, uv, color, 0);
+            if (batch.blend == fx::Blend::Additive) {
+                // Premultiply now and drop the coverage.
+                for (auto& v : list.back().v) v.color[3] = 0;
+            }
+        }
+    }
+    if (list.empty()) return;
 
     quad_.use();
     glm::mat4 viewProj = camera.viewProjection();
@@ -527,15 +566,32 @@ void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pi
     glUniform1i(quad_.uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quadVao_);
-    GLuint texture = list.front().texture;
+    // One upload for the pass, then a draw for each run of one texture.
+    quads_.clear();
+    std::vector<std::pair<GLuint, uint32_t>> runs;  // texture, first quad
     for (const Quad& q : list) {
-        if (q.texture != texture) {
-            flushQuads(texture, stats);
-            texture = q.texture;
-        }
+        if (runs.empty() || runs.back().first != q.texture) runs.emplace_back(q.texture, uint32_t(quads_.size() / 4));
         quads_.insert(quads_.end(), std::begin(q.v), std::end(q.v));
     }
-    flushQuads(texture, stats);
+    std::vector<uint32_t> indices;
+    indices.reserve(quads_.size() / 4 * 6);
+    for (uint32_t q = 0; q < quads_.size() / 4; ++q)
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads_.size() * sizeof(QuadVertex)), quads_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    const auto total = uint32_t(quads_.size() / 4);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        uint32_t first = runs[r].second, last = r + 1 < runs.size() ? runs[r + 1].second : total;
+        glBindTexture(GL_TEXTURE_2D, runs[r].first);
+        glDrawElements(GL_TRIANGLES, GLsizei((last - first) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(uintptr_t(first) * 6 * sizeof(uint32_t)));
+        stats.drawCalls += 1;
+        stats.triangles += int64_t(last - first) * 2;
+    }
+    quads_.clear();
 }
 
 }  // namespace platform::render

@@ -52,16 +52,19 @@ private:
     void pruneMeshes();
     glm::mat4 fitShadow(const Camera& camera, const Lighting& lighting) const;
     void shadowPass(const std::vector<Item>& items, const glm::mat4& lightViewProj, FrameStats& stats);
-    void meshPass(const std::vector<Item>& items, bool transparent, FrameStats& stats);
+    void meshPass(const std::vector<Item>& items, bool transparent, bool shadows, FrameStats& stats);
     void quadPass(Scene& scene, const Camera& camera, TextureCache& pictures, GlyphCache& glyphs, FrameStats& stats);
-    void flushQuads(GLuint texture, FrameStats& stats);
+    GLuint softDot();
 
-    GpuProgram mesh_, depth_, quad_;
+    enum MeshMode { kShadowed, kLit, kUnlit, kGhost, kMeshModes };
+    GpuProgram mesh_[kMeshModes];  // by mode
+    GpuProgram depth_, quad_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 1536;
     int shadowAllocated_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     std::vector<QuadVertex> quads_;
+    GpuTexture softDot_;
     std::unordered_map<const MeshData*, GpuMesh> meshes_;
 };
 

@@ -34,7 +34,9 @@ void main() {
 )";
 
 // Colours are premultiplied throughout. A rounded rectangle is its signed distance, one pixel of soft edge.
-constexpr const char* kFragment = R"(#version 300 es
+// Each kind of batch has its own build of the shader: the software rasteriser runs both sides of a branch,
+// so a plain picture would otherwise pay for the corner test and a solid shape for the texture.
+constexpr const char* kFragment = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -44,12 +46,14 @@ in vec2 vLocal;
 out vec4 outColor;
 void main() {
     vec4 c = vColor;
-    if (vShape.w > 0.5) c *= texture(uTexture, vUv);
-    if (vShape.z > 0.0) {
-        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-        c *= clamp(0.5 - d, 0.0, 1.0);
-    }
+#if TEXTURED
+    c *= texture(uTexture, vUv);
+#endif
+#if ROUNDED
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    c *= clamp(0.5 - d, 0.0, 1.0);
+#endif
     outColor = c;
 }
 )";
@@ -68,6 +72,27 @@ std::string layoutKey(const std::string& text, const TextStyle& s) {
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// The part of a command's rectangle (x0, y0, x1, y1, from its top-left) that a bar fill keeps.
+glm::vec4 barFill(const DrawCommand& c) {
+    const float w = c.size.x, h = c.size.y;
+    const float amount = std::clamp(c.fillAmount, 0.0f, 1.0f);
+    glm::vec4 r(0, 0, w, h);
+    if (c.fill == DrawCommand::Fill::Horizontal) {
+        bool fromRight = std::fabs(std::remainder(c.fillOriginDegrees, 360.0f)) < 45;
+        if (fromRight)
+            r.x = w * (1 - amount);
+        else
+            r.z = w * amount;
+    } else if (c.fill == DrawCommand::Fill::Vertical) {
+        bool fromTop = std::fabs(std::remainder(c.fillOriginDegrees - 270.0f, 360.0f)) < 45;
+        if (fromTop)
+            r.w = h * amount;
+        else
+            r.y = h * (1 - amount);
+    }
+    return r;
+}
+
 }  // namespace
 
 UiPainter::~UiPainter() {
@@ -78,9 +103,13 @@ UiPainter::~UiPainter() {
 }
 
 bool UiPainter::init(std::string& error) {
-    if (!program_.build(kVertex, kFragment)) {
-        error = "UI shader: " + program_.error();
-        return false;
+    for (int mode = 0; mode < kModes; ++mode) {
+        std::string defines = std::string("#version 300 es\n#define TEXTURED ") + ((mode & kTextured) ? "1" : "0") +
+                              "\n#define ROUNDED " + ((mode & kRounded) ? "1" : "0") + "\n";
+        if (!programs_[mode].build(kVertex, defines + kFragment)) {
+            error = "UI shader: " + programs_[mode].error();
+            return false;
+        }
     }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -111,9 +140,11 @@ bool UiPainter::init(std::string& error) {
 }
 
 void UiPainter::restoreState() {
-    program_.use();
-    glUniform2f(program_.uniform("uScreen"), float(screen_.x), float(screen_.y));
-    glUniform1i(program_.uniform("uTexture"), 0);
+    for (auto& p : programs_) {
+        p.use();
+        glUniform2f(p.uniform("uScreen"), float(screen_.x), float(screen_.y));
+        glUniform1i(p.uniform("uTexture"), 0);
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glDisable(GL_DEPTH_TEST);
@@ -122,16 +153,18 @@ void UiPainter::restoreState() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
-    applyClip();
+    applyClip(!clips_.empty(), clips_.empty() ? glm::ivec4(0) : clips_.back());
 }
 
 void UiPainter::begin(glm::ivec2 screen) {
     screen_ = screen;
     clips_.clear();
     texture_ = white_;
+    mode_ = 0;
     vertices_.clear();
     indices_.clear();
+    batches_.clear();
+    batchStart_ = 0;
     restoreState();
 }
 
@@ -139,21 +172,42 @@ void UiPainter::setTexture(GLuint texture) {
     if (texture == texture_) return;
     flush();
     texture_ = texture;
-    glBindTexture(GL_TEXTURE_2D, texture_);
 }
 
 void UiPainter::flush() {
-    if (indices_.empty()) return;
-    // Uploading a page binds it, so the batch's own texture is bound again here.
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    const auto end = uint32_t(indices_.size());
+    if (end == batchStart_) return;
+    Batch b{texture_,         clips_.empty() ? glm::ivec4(-1) : clips_.back(), !clips_.empty(), mode_, batchStart_,
+            end - batchStart_};
+    batches_.push_back(b);
+    batchStart_ = end;
+}
+
+void UiPainter::submit() {
+    flush();
+    if (batches_.empty()) return;
+    // One upload for everything recorded: refilling a buffer that earlier draws still read would make the
+    // driver wait for them.
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
-    stats_->drawCalls += 1;
-    stats_->triangles += int64_t(indices_.size() / 3);
+    GLuint bound = 0;
+    int mode = -1;
+    for (const Batch& b : batches_) {
+        if (b.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = b.texture);
+        if (b.mode != mode) programs_[mode = b.mode].use();
+        applyClip(b.clipped, b.clip);
+        glDrawElements(GL_TRIANGLES, GLsizei(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(uintptr_t(b.first) * sizeof(uint32_t)));
+        stats_->drawCalls += 1;
+        stats_->triangles += int64_t(b.count / 3);
+    }
+    batches_.clear();
     vertices_.clear();
     indices_.clear();
+    batchStart_ = 0;
 }
 
 void UiPainter::draw(const DrawList& list, glm::ivec2 screen, TextureCache& pictures, GlyphCache& glyphs,
@@ -179,20 +233,29 @@ void UiPainter::draw(const DrawList& list, glm::ivec2 screen, TextureCache& pict
                 popClip();
                 break;
             case DrawCommand::Kind::Custom:
-                flush();
+                submit();
+                applyClip(!clips_.empty(), clips_.empty() ? glm::ivec4(0) : clips_.back());
                 if (c.custom) guarded("custom draw command", [&] { c.custom(c); });
                 restoreState();
                 break;
         }
     }
-    flush();
+    submit();
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     stats_ = nullptr;
     if (layouts_.size() > kLayoutCacheLimit) layouts_.clear();
 }
 
+void UiPainter::useMode(glm::vec4 shape) {
+    int mode = (shape.w > 0.5f ? kTextured : 0) | (shape.z > 0 ? kRounded : 0);
+    if (mode == mode_) return;
+    flush();
+    mode_ = mode;
+}
+
 void UiPainter::quad(const DrawCommand& c, const Corner (&corners)[4], glm::vec4 color, glm::vec4 shape) {
+    useMode(shape);
     auto base = uint32_t(vertices_.size());
     const glm::vec2 half(shape.x, shape.y);
     uint8_t rgba[4];
@@ -211,6 +274,7 @@ void UiPainter::quad(const DrawCommand& c, const Corner (&corners)[4], glm::vec4
 
 void UiPainter::polygon(const DrawCommand& c, const std::vector<Corner>& fan, glm::vec4 color, glm::vec4 shape) {
     if (fan.size() < 3) return;
+    useMode(shape);
     auto base = uint32_t(vertices_.size());
     const glm::vec2 half(shape.x, shape.y);
     uint8_t rgba[4];
@@ -233,23 +297,8 @@ void UiPainter::polygon(const DrawCommand& c, const std::vector<Corner>& fan, gl
 
 void UiPainter::cells(const DrawCommand& c, glm::vec4 color, glm::vec4 shape, const std::vector<float>& xs,
                       const std::vector<float>& ys, const std::vector<float>& us, const std::vector<float>& vs) {
-    const float w = c.size.x, h = c.size.y;
-    const float amount = std::clamp(c.fillAmount, 0.0f, 1.0f);
-    // The part of the rectangle a bar fill keeps.
-    float fx0 = 0, fx1 = w, fy0 = 0, fy1 = h;
-    if (c.fill == DrawCommand::Fill::Horizontal) {
-        bool fromRight = std::fabs(std::remainder(c.fillOriginDegrees, 360.0f)) < 45;
-        if (fromRight)
-            fx0 = w * (1 - amount);
-        else
-            fx1 = w * amount;
-    } else if (c.fill == DrawCommand::Fill::Vertical) {
-        bool fromTop = std::fabs(std::remainder(c.fillOriginDegrees - 270.0f, 360.0f)) < 45;
-        if (fromTop)
-            fy1 = h * amount;
-        else
-            fy0 = h * (1 - amount);
-    }
+    const glm::vec4 kept = barFill(c);
+    const float fx0 = kept.x, fy0 = kept.y, fx1 = kept.z, fy1 = kept.w;
     for (size_t j = 0; j + 1 < ys.size(); ++j)
         for (size_t i = 0; i + 1 < xs.size(); ++i) {
             float x0 = std::max(xs[i], fx0), x1 = std::min(xs[i + 1], fx1);
@@ -276,13 +325,20 @@ void UiPainter::rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::ve
     if (w <= 0 || h <= 0) return;
     const glm::vec4 color = premultiplied(c.color, c.alpha);
     if (color.a <= 0) return;
-    const float radius = std::min(c.cornerRadius, std::min(w, h) * 0.5f);
-    const glm::vec4 shape(w * 0.5f, h * 0.5f, std::max(radius, 0.0f), texture == white_ ? 0.0f : 1.0f);
+    const glm::vec4 shape(w * 0.5f, h * 0.5f, 0, texture == white_ ? 0.0f : 1.0f);
     if (c.fill != DrawCommand::Fill::None && c.fillAmount <= 0) return;
 
     float u0 = uv.x, v0 = uv.y, u1 = uv.z, v1 = uv.w;
     if (c.flipX) std::swap(u0, u1);
     if (c.flipY) std::swap(v0, v1);
+
+    const bool nineSliced = c.nineSlice != glm::vec4(0) && texture != white_;
+    if (c.cornerRadius >= 0.5f && !nineSliced && c.fill != DrawCommand::Fill::Radial360) {
+        // A bar fill keeps its rounded ends: the kept part is itself a rounded rectangle.
+        const glm::vec4 kept = barFill(c);
+        roundedRect(c, kept, c.cornerRadius, color, shape.w, {u0, v0, u1, v1});
+        return;
+    }
 
     if (c.fill == DrawCommand::Fill::Radial360 && c.fillAmount < 1) {
         // A fan from the centre, along the rectangle's edge from the start angle through the sweep.
@@ -324,6 +380,53 @@ void UiPainter::rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::ve
         vs = {v0, v0 + n.y * dv, v1 - n.w * dv, v1};
     }
     cells(c, color, shape, xs, ys, us, vs);
+}
+
+void UiPainter::roundedRect(const DrawCommand& c, glm::vec4 r, float radius, glm::vec4 color, float textured,
+                            glm::vec4 uv) {
+    // Geometry rather than a per-pixel distance: corners are fans, and a one-pixel strip fading to nothing
+    // round the outside smooths the edge.
+    const float w = r.z - r.x, h = r.w - r.y;
+    if (w <= 0 || h <= 0) return;
+    radius = std::min(radius, std::min(w, h) * 0.5f);
+    const int steps = std::clamp(int(radius / 2), 3, 12);
+    const glm::vec4 shape(w * 0.5f, h * 0.5f, 0, textured);
+    useMode(shape);
+    auto uvAt = [&](glm::vec2 p) {
+        return glm::vec2(lerp(uv.x, uv.z, c.size.x > 0 ? p.x / c.size.x : 0),
+                         lerp(uv.y, uv.w, c.size.y > 0 ? p.y / c.size.y : 0));
+    };
+    uint8_t inside[4], outside[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) inside[k] = uint8_t(std::lround(color[k] * 255.0f));
+    auto vertex = [&](glm::vec2 p, const uint8_t* rgba) {
+        Vertex v;
+        v.pos = c.origin + glm::vec2(c.transform * glm::vec3(p, 1.0f));
+        v.uv = uvAt(p);
+        std::copy_n(rgba, 4, v.color);
+        v.shape = shape;
+        v.local = p;
+        vertices_.push_back(v);
+        return uint32_t(vertices_.size() - 1);
+    };
+    const glm::vec2 centres[4] = {{r.z - radius, r.w - radius},
+                                  {r.x + radius, r.w - radius},
+                                  {r.x + radius, r.y + radius},
+                                  {r.z - radius, r.y + radius}};
+    const uint32_t centre = vertex({(r.x + r.z) * 0.5f, (r.y + r.w) * 0.5f}, inside);
+    std::vector<uint32_t> inner, outer;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int k = 0; k <= steps; ++k) {
+            float a = (float(corner) + float(k) / float(steps)) * kPi * 0.5f;
+            glm::vec2 d(std::cos(a), std::sin(a));
+            inner.push_back(vertex(centres[corner] + d * std::max(radius - 0.5f, 0.0f), inside));
+            outer.push_back(vertex(centres[corner] + d * (radius + 0.5f), outside));
+        }
+    const auto n = uint32_t(inner.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        uint32_t j = (i + 1) % n;
+        indices_.insert(indices_.end(),
+                        {centre, inner[i], inner[j], inner[i], outer[i], outer[j], inner[i], outer[j], inner[j]});
+    }
 }
 
 void UiPainter::image(const DrawCommand& c, TextureCache& pictures) {
@@ -402,22 +505,19 @@ void UiPainter::pushClip(const DrawCommand& c) {
         r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
     clips_.push_back(r);
-    applyClip();
 }
 
 void UiPainter::popClip() {
     if (clips_.empty()) return;
     flush();
     clips_.pop_back();
-    applyClip();
 }
 
-void UiPainter::applyClip() {
-    if (clips_.empty()) {
+void UiPainter::applyClip(bool clipped, glm::ivec4 r) {
+    if (!clipped) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const glm::ivec4& r = clips_.back();
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x, screen_.y - (r.y + r.w), std::max(0, r.z), std::max(0, r.w));
 }

@@ -46,24 +46,42 @@ private:
 
     void begin(glm::ivec2 screen);
     void setTexture(GLuint texture);
+    /// Ends the batch being filled (its texture and clip are kept with it).
     void flush();
+    /// Uploads what was recorded and draws every batch.
+    void submit();
     void restoreState();
+    /// Starts a new batch when the shape needs other shading than the batch being filled.
+    void useMode(glm::vec4 shape);
     void rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::vec2 uvPerPixel);
     void image(const DrawCommand& c, TextureCache& pictures);
+    void roundedRect(const DrawCommand& c, glm::vec4 rect, float radius, glm::vec4 color, float textured, glm::vec4 uv);
     void text(const DrawCommand& c, GlyphCache& glyphs);
     void pushClip(const DrawCommand& c);
     void popClip();
-    void applyClip();
+    void applyClip(bool clipped, glm::ivec4 rect);
     void polygon(const DrawCommand& c, const std::vector<Corner>& fan, glm::vec4 color, glm::vec4 shape);
     void quad(const DrawCommand& c, const Corner (&corners)[4], glm::vec4 color, glm::vec4 shape);
     void cells(const DrawCommand& c, glm::vec4 color, glm::vec4 shape, const std::vector<float>& xs,
                const std::vector<float>& ys, const std::vector<float>& us, const std::vector<float>& vs);
     const TextLayout& layoutFor(const std::string& text, const TextStyle& style);
 
-    GpuProgram program_;
+    static constexpr int kModes = 4;
+    GpuProgram programs_[kModes];  // by mode
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    struct Batch {
+        GLuint texture;
+        glm::ivec4 clip;
+        bool clipped;
+        int mode;
+        uint32_t first, count;  // in indices_
+    };
+    std::vector<Batch> batches_;
+    uint32_t batchStart_ = 0;
+    static constexpr int kTextured = 1, kRounded = 2;
+    int mode_ = 0;
     GLuint texture_ = 0;
     GLuint white_ = 0;
     glm::ivec2 screen_{0};

@@ -1,5 +1,8 @@
 #include "screens/panels/main_screen.h"
 
+#include "framework/ui/director.h"
+#include "framework/ui/screen_catalogue.h"
+
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/obj_extentions.h"
@@ -96,3 +99,7 @@ void PanelGame::Dispose() {
     JoyStick::endDir();
     JoyStick::activeDir() = false;
 }
+
+namespace {
+const ScreenCatalogue::Registration sample{"PanelGame", [] { Director::openPanel<PanelGame>(); }};
+}  // namespace
