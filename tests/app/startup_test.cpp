@@ -12,7 +12,7 @@
 #include "host/game_host.h"
 #include "platform/scene/scene.h"
 #include "screens/panels/main_screen.h"
-#include "stage/game_state.h"
+#include "stage/game/mgr_game.h"
 #include "support/game.h"
 
 using namespace harness;

@@ -11,7 +11,7 @@
 #include "framework/ui/director.h"
 #include "framework/ui/screen_catalogue.h"
 #include "platform/ui/transition.h"
-#include "stage/game_state.h"
+#include "stage/game/mgr_game.h"
 
 using platform::Ref;
 namespace ui = platform::ui;
