@@ -23,7 +23,8 @@ const char* kTables = R"({
   "main_role_ablity_level_db": {"1": {"1": {"id": "1", "level": "1", "value": 4.5}},
                                 "2": {"1": {"id": "2", "level": "1", "value": 4}}},
   "stage_db": {"1": {"id": "1"}},
-  "stage_guide_db": {"210": {"id": "210"}}
+  "stage_guide_db": {"210": {"id": "210"}},
+  "drive_template_db": {"601": {"id": "601"}, "631": {"id": "631"}}
 })";
 
 // The managers on a root object, started on a save whose "mgrGame" and "items_data" are given.
@@ -31,8 +32,10 @@ struct State : HeadlessEngine {
     platform::Ref<platform::GameObject> root = engine.scene().create("root");
     std::vector<std::string> unlockMessages;
 
-    explicit State(const std::string& saved = "", const std::string& items = "") {
+    explicit State(const std::string& saved = "", const std::string& items = "",
+                   const std::function<void(platform::Scene&)>& before = {}) {
         EXPECT_TRUE(CfgLoader::loadFromText(kTables));
+        if (before) before(engine.scene());
         if (!saved.empty()) FileRecord::setData("mgrGame", saved);
         if (!items.empty()) FileRecord::setData("items_data", items);
         root->addComponent<mItem>();
@@ -102,13 +105,37 @@ TEST(GameRecord, TheDebugMoneySwitchCountsEveryStepAsDone) {
     EXPECT_FALSE(mgrGame::currSaveInfo().bAllStageGuideCompleted);
 }
 
-TEST(GameRecord, AnAdRideEndsAtStartButABoughtVehicleStays) {
-    // The ad ride's token is back (1): its time is over. The bought vehicle has amount 1 and no refill.
+TEST(GameRecord, AnAdRideWhoseTokenIsBackEndsAtStart) {
+    // The ad ride's token is back (1): its time is over.
     State ride(R"({"specialTypeUsingItemDict": {"1": "601"}})", R"({"601": {"amount": 1, "bRepeated": false}})");
     EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(1), 0);
 }
 
 TEST(GameRecord, ABoughtVehicleIsNotTakenOffAtStart) {
+    // A shop vehicle is owned with amount 1 and has no refill row: it stays in use.
     State owned(R"({"specialTypeUsingItemDict": {"1": "631"}})", R"({"631": {"amount": 1, "bRepeated": false}})");
     EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(1), 631);
+}
+
+TEST(GameRecord, TheLookRotationIsTheCameraBelowTheRig) {
+    platform::Ref<platform::GameObject> camera;
+    State s("", "", [&](platform::Scene& scene) {
+        auto rig = scene.create("MainCamera");
+        auto pivot = scene.create("pivot");
+        camera = scene.create("camera");
+        pivot->setParent(rig);
+        camera->setParent(pivot);
+        pivot->setLocalEulerAngles({50, 30, 0});
+    });
+    auto expected = camera->rotation();
+    EXPECT_NEAR(std::abs(glm::dot(mgrGame::mainCameraLookRot(), expected)), 1.0f, 1e-5f);
+}
+
+TEST(GameRecord, TheFirstCollectionOffersOnlyARideWhoseTimeRunsOut) {
+    State s;
+    db::rcf_db().b_first_receive_pop_drive_tool = 1;
+    // During the guided start every collection makes the offer; 631 is a shop vehicle without a refill row.
+    for (int i = 0; i < 20; ++i) mgrGame::tryPopFirstReceiveCustomerEatMoney();
+    EXPECT_TRUE(s.logged("ride offer 601"));
+    EXPECT_FALSE(s.logged("ride offer 631"));
 }

@@ -4,6 +4,7 @@
 
 #include "buildings/customer_food_info.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/core/tools.h"
 #include "framework/data/cfg_loader.h"
 #include "framework/data/file_record.h"
 #include "platform/scene/scene.h"
@@ -19,12 +20,15 @@ namespace {
 const char* kTables = R"({
   "item_db": {"2": {"id": "2", "initCount": 0}, "5": {"id": "5", "initCount": 0},
               "701": {"id": "701", "initCount": 1}, "702": {"id": "702", "initCount": 1},
-              "900": {"id": "900", "initCount": 50}},
+              "801": {"id": "801", "initCount": 0}, "900": {"id": "900", "initCount": 50},
+              "910": {"id": "910", "initCount": 0}},
   "item_add_sub_statis_db": [{"index": 0, "bAddItem": true}, {"index": 1, "bAddItem": true}],
   "auto_increase_db": {
     "701": {"itemId": "701", "maxAmount": 1, "increaseCount": 1, "increaseDelta": 300},
     "702": {"itemId": "702", "maxAmount": 1, "increaseCount": 1, "increaseDelta": 120, "bAdPause": true},
-    "900": {"itemId": "900", "maxAmount": 100, "increaseCount": 1, "increaseDelta": 60}},
+    "801": {"itemId": "801", "maxAmount": 3, "increaseCount": 3, "dayUpdate": true},
+    "900": {"itemId": "900", "maxAmount": 100, "increaseCount": 1, "increaseDelta": 60},
+    "910": {"itemId": "910", "maxAmount": 5, "increaseCount": 1, "increaseDelta": 0}},
   "bbq_reputation_db": {"1": {"id": "1", "repuExp": 50, "perCommonCustomMaxEatFoodCount": [1, 3]},
                         "2": {"id": "2", "repuExp": 100, "unlockEatAreaIndex": 1}},
   "main_role_ablity_level_db": {
@@ -47,8 +51,10 @@ struct Store : HeadlessEngine {
     platform::Ref<mItem> items;
     std::vector<ItemChangeEvent> changes;
 
-    Store() {
+    /// `before` runs once the tables are loaded and before the store starts, to prepare the save.
+    explicit Store(const std::function<void()>& before = {}) {
         EXPECT_TRUE(CfgLoader::loadFromText(kTables));
+        if (before) before();
         items = root->addComponent<mItem>();
         root->addComponent<mAutoIncreaseItem>();
         root->addComponent<mgrGame>();
@@ -125,6 +131,33 @@ TEST(Refill, AVideoAdHoldsTheClockAndRestartsTheInterval) {
     EXPECT_EQ(s.items->getItemAmount("702"), 0);
     s.later(1);
     EXPECT_EQ(s.items->getItemAmount("702"), 1);
+}
+
+TEST(Refill, ARowWithoutAnIntervalNeverRefillsAndSaysSoOnce) {
+    Store s;
+    s.later(3600);
+    EXPECT_EQ(s.items->getItemAmount("910"), 0);
+    EXPECT_EQ(s.items->getItemAmount("910"), 0);
+    int warnings = 0;
+    for (auto& line : s.engine.log().captured()) warnings += line.find("910") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(Refill, TheFirstStartOfADayFillsTheDailyRowsOnce) {
+    struct Case {
+        int64_t lastDailyAgo;
+        int expected;
+    };
+    // 09:00 now: a day ago is yesterday, an hour ago is today.
+    for (auto c : {Case{86400, 3}, Case{3600, 0}}) {
+        Store s([&] {
+            FileRecord::setData("items_data", R"({"801": {"amount": 0, "bRepeated": false}})");
+            FileRecord::setData("auto_time_data", std::to_string(Tools::nowSecond() - c.lastDailyAgo));
+        });
+        EXPECT_EQ(s.items->getItemAmount("801"), c.expected) << c.lastDailyAgo;
+        auto day = std::stoll(FileRecord::getData("auto_time_data").value_or("0"));
+        EXPECT_EQ(day, c.expected ? Tools::nowSecond() : Tools::nowSecond() - c.lastDailyAgo);
+    }
 }
 
 TEST(Reputation, LevelsBoostsAndDecorationBonus) {

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 #include "channel/ads/ad_points.h"
 #include "channel/statistics/game_statistics.h"
 #include "framework/core/event_dispatcher.h"
@@ -37,8 +39,12 @@ void mgrGame::start() {
     state->record = SaveInfo{};
     loadRecord();
     tryUpdateLastStaticsReputationLv();
-    // Tips and counters in the scene face the camera with this rotation.
-    if (auto camera = engine().scene().find("MainCamera")) state->mainCameraLookRot = camera->rotation();
+    // Tips and counters in the scene face the camera with this rotation. "MainCamera" is the rig; the
+    // camera itself is its innermost object, below the tilted pivot.
+    if (auto camera = engine().scene().find("MainCamera")) {
+        while (camera->childCount() > 0) camera = camera->child(0);
+        state->mainCameraLookRot = camera->rotation();
+    }
     QZEventDispatcher::RegisterEvent("MSG_ADD_CUSTOMER", *this, [](const EventData& d) {
         auto& counts = state->buildingType2ExistCustomerCountDict;
         if (auto* type = d.as<int>()) counts[std::to_string(*type)] += 1;
@@ -61,9 +67,13 @@ void mgrGame::loadRecord() {
     r = SaveInfo{};
     auto text = FileRecord::getData(kSaveKey).value_or("");
     if (!text.empty()) {
-        platform::ReadContext ctx;
-        if (!platform::record::fromText(r, text, ctx)) {
-            platform::logError("mgrGame.loadRecord error{}", ctx.problems.empty() ? "" : ctx.problems.front());
+        try {
+            auto parsed = platform::Json::parse(text);
+            if (!parsed.is_object()) throw std::runtime_error("the saved text is not a JSON object");
+            platform::ReadContext ctx;
+            platform::record::fromJson(r, parsed, ctx);
+        } catch (const std::exception& e) {
+            platform::logError("mgrGame.loadRecord error {}", e.what());
             r = SaveInfo{};
         }
     }

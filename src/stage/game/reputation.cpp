@@ -235,8 +235,11 @@ void mgrGame::tryPopFirstReceiveCustomerEatMoney() {
     markReceivedCustomerEatMoneyOnce();
     if (db::rcf_db().b_first_receive_pop_drive_tool != 1 || getSpecialTypeUsingItemId(SPECIAL_ITEM_TYPE::DRIVE) > 0)
         return;
+    // Only rides whose time runs out (they have a refill row) are offered: a shop vehicle granted by the
+    // video would have no end and would be owned for free.
     std::vector<std::string> ids;
-    for (auto& [id, row] : db::get_drive_template_db_map()) ids.push_back(id);
+    for (auto& [id, row] : db::get_drive_template_db_map())
+        if (db::get_auto_increase_db(id)) ids.push_back(id);
     if (ids.empty()) return;
     std::string driveId = Tools::randomFromArr(ids);
     if (db::rcf_db().b_auto_show_ad_drive == 1) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <stdexcept>
 
 #include "channel/statistics/game_statistics.h"
 #include "framework/core/event_dispatcher.h"
@@ -53,9 +54,12 @@ void mItem::loadRecord() {
     m_data.clear();
     auto text = FileRecord::getData(kSaveKey).value_or("");
     if (text.empty()) return;
-    auto parsed = platform::Json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        platform::logError("mItem.loadRecord error:{}", "the saved text is not a JSON object");
+    platform::Json parsed;
+    try {
+        parsed = platform::Json::parse(text);
+        if (!parsed.is_object()) throw std::runtime_error("the saved text is not a JSON object");
+    } catch (const std::exception& e) {
+        platform::logError("mItem.loadRecord error:{}", e.what());
         return;
     }
     for (auto it = parsed.begin(); it != parsed.end(); ++it) {
@@ -89,7 +93,7 @@ int32_t mItem::getItemAmount(const std::string& itemId, bool bDisableRefresh) {
     return info ? info->amount : 0;
 }
 
-void mItem::dispatchChange(ItemChangeEvent& e) {
+void mItem::fillOwnerAndRow(ItemChangeEvent& e) {
     e.uid = uid;
     e.itemDb = db::get_item_db(e.itemId);
 }
@@ -108,7 +112,7 @@ bool mItem::addItem(const std::string& itemId, int32_t count, int32_t reason, in
     e->changeCount = now - old;
     e->reason = reason;
     e->param1 = param1;
-    dispatchChange(*e);
+    fillOwnerAndRow(*e);
     if (auto* row = statisRow(reason); row && row->bAddItem)
         GameStatistics::statisOnAddItemAmount(itemId, count, std::to_string(reason));
     QZEventDispatcher::DispatchEventImm("ITEM_CHANGE", e);
@@ -132,7 +136,7 @@ bool mItem::subItem(const std::string& itemId, int32_t count, int32_t reason) {
     e->lastCount = old;
     e->changeCount = -count;
     e->reason = reason;
-    dispatchChange(*e);
+    fillOwnerAndRow(*e);
     if (auto* row = statisRow(reason); row && !row->bAddItem)
         GameStatistics::statisOnSubItemAmount(itemId, count, std::to_string(reason));
     QZEventDispatcher::DispatchEventImm("ITEM_CHANGE", e);
@@ -151,7 +155,7 @@ void mItem::setItem(const std::string& itemId, int32_t count) {
     e->count = count;
     e->lastCount = old;
     e->changeCount = count - old;
-    dispatchChange(*e);
+    fillOwnerAndRow(*e);
     QZEventDispatcher::DispatchEventImm("ITEM_CHANGE", e);
 }
 

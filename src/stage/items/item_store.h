@@ -66,7 +66,7 @@ private:
     void loadRecord();
     void checkItems();
     void saveRecord();
-    void dispatchChange(ItemChangeEvent& e);
+    void fillOwnerAndRow(ItemChangeEvent& e);
 
     platform::OrderedMap<std::string, RecoreItemInfo> m_data;
 };
