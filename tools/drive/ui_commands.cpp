@@ -1,5 +1,5 @@
 // The UI as a player sees it: `ui` lists the nodes, `tap` presses and releases through the real hit test,
-// `type` sends text to the focused input. `stats` gains ui_nodes and missing.
+// `type` sends text to the focused input. `stats` gains ui_nodes, tweens, missing and the last drawn frame's figures.
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +9,8 @@
 #include "drive/drive_context.h"
 #include "platform/core/engine.h"
 #include "platform/core/missing.h"
+#include "platform/render/renderer.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/controller.h"
@@ -127,6 +129,28 @@ DRIVE_COMMAND("type", "text", "text into the focused input", type)
 StatsFieldRegistration uiNodes("ui_nodes", [](DriveContext& context) -> Json {
     auto* ui = context.engineEvenIfExited().findSystem<UiSystem>();
     return ui ? ui->nodeCount() : 0u;
+});
+// UI tweens are tweens of the engine's library, so its count is theirs too.
+StatsFieldRegistration tweens("tweens", [](DriveContext& context) -> Json {
+    auto* t = context.engineEvenIfExited().findSystem<platform::tween::TweenSystem>();
+    return t ? t->count() : 0u;
+});
+// The cost of the last frame drawn (a `shot`); zero while nothing has been drawn.
+const platform::render::FrameStats* lastFrame(DriveContext& context) {
+    auto* r = context.engineEvenIfExited().findSystem<platform::render::Renderer>();
+    return r ? &r->stats() : nullptr;
+}
+StatsFieldRegistration drawCalls("draw_calls", [](DriveContext& context) -> Json {
+    auto* f = lastFrame(context);
+    return f ? f->drawCalls : 0;
+});
+StatsFieldRegistration triangles("triangles", [](DriveContext& context) -> Json {
+    auto* f = lastFrame(context);
+    return f ? f->triangles : 0;
+});
+StatsFieldRegistration drawMs("draw_ms", [](DriveContext& context) -> Json {
+    auto* f = lastFrame(context);
+    return f ? std::round(f->drawMs * 1000) / 1000 : 0.0;
 });
 StatsFieldRegistration missing("missing", [](DriveContext&) -> Json { return platform::missingList(); });
 

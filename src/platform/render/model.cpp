@@ -267,6 +267,8 @@ MeshData lathe(const std::vector<glm::vec2>& profile, int segments, glm::vec4 co
 
 }  // namespace shapes
 
+std::string modelAddress(const std::string& name) { return "Assets/Game/res/model/" + name + ".model"; }
+
 bool parseHexColor(const std::string& text, glm::vec4& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     unsigned value[4] = {0, 0, 0, 255};

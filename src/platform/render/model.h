@@ -63,6 +63,9 @@ using Palette = std::map<std::string, std::string>;
 std::shared_ptr<Model> buildModel(const std::string& name, const Json& description, const Palette& palette,
                                   ReadContext& ctx);
 
+/// Where the content builder stores a model of this name ("stool" or "stalls/grill").
+std::string modelAddress(const std::string& name);
+
 /// Parses "#RRGGBB" or "#RRGGBBAA"; false for anything else.
 bool parseHexColor(const std::string& text, glm::vec4& out);
 

@@ -5,6 +5,9 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
 #include "platform/render/gl.h"
@@ -22,6 +25,23 @@ Renderer::Renderer(Engine& engine)
       pictures_(std::make_unique<TextureCache>()),
       glyphs_(std::make_unique<GlyphCache>()),
       models_(std::make_unique<ModelLibrary>()) {
+    // Models come from the built content unless a test or tool adds its own.
+    if (!engine.host().contentFolder.empty()) {
+        models_->setSource([this](const std::string& name) -> std::optional<Json> {
+            std::string error;
+            if (!content_) {
+                auto folder = std::make_unique<assets::ContentFolder>();
+                if (!folder->open(engine_->host().contentFolder, error)) {
+                    log().write(LogLevel::Warning, "models: " + error);
+                    return std::nullopt;
+                }
+                content_ = std::move(folder);
+            }
+            Json description;
+            if (!content_->json(modelAddress(name), description, error)) return std::nullopt;
+            return description;
+        });
+    }
     // A window is drawn at the end of every frame; offscreen, frames are drawn only when asked.
     drawHook_ = engine.onPhase(Phase::Draw, [this] {
         if (window_ && visible_) drawFrame();

@@ -21,6 +21,10 @@
 
 struct SDL_Window;
 
+namespace platform::assets {
+class ContentFolder;
+}
+
 namespace platform::render {
 
 class TextureCache;
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<TextureCache> pictures_;
     std::unique_ptr<GlyphCache> glyphs_;
     std::unique_ptr<ModelLibrary> models_;
+    std::unique_ptr<assets::ContentFolder> content_;
     std::unique_ptr<OffscreenFrame> frame_;
     std::unique_ptr<UiPainter> ui_;
     std::unique_ptr<ScenePainter> scene_;

@@ -32,13 +32,10 @@ glm::vec4 Group::bounds() const {
     if (all.empty()) return {position(), size()};
     glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (auto& m : all) {
-        auto* n = m.tryGet();
-        glm::vec2 a = dynamic_cast<Group*>(n) ? glm::vec2(static_cast<Group*>(n)->bounds()) : n->position();
-        glm::vec2 s = dynamic_cast<Group*>(n)
-                          ? glm::vec2(static_cast<Group*>(n)->bounds().z, static_cast<Group*>(n)->bounds().w)
-                          : n->size();
-        lo = glm::min(lo, a);
-        hi = glm::max(hi, a + s);
+        auto* nested = dynamic_cast<const Group*>(m.get());
+        glm::vec4 r = nested ? nested->bounds() : glm::vec4(m->position(), m->size());
+        lo = glm::min(lo, glm::vec2(r.x, r.y));
+        hi = glm::max(hi, glm::vec2(r.x + r.z, r.y + r.w));
     }
     return {lo, hi - lo};
 }

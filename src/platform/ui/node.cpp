@@ -158,6 +158,13 @@ void Node::dispose() {
         if (auto* ui = Engine::current().findSystem<UiSystem>()) ui->retire(*this);
 }
 
+bool Node::acceptClick(double now) {
+    if (clickDeltaTime <= 0) return true;
+    if (now < nextClickTime_) return false;
+    nextClickTime_ = now + clickDeltaTime;
+    return true;
+}
+
 void Node::draw(DrawContext&) const {}
 
 }  // namespace platform::ui

@@ -122,6 +122,9 @@ public:
     float clickDeltaTime = 0;  // seconds between two accepted clicks; 0 accepts every click
     std::string clickSound;    // empty: the default click sound
     std::any userData;
+    /// The click debounce: false while a click at game time `now` comes within clickDeltaTime of the last
+    /// accepted one; otherwise true, and the interval starts again.
+    bool acceptClick(double now);
 
     /// Ends the node: its tweens and transitions stop without completing, its children are disposed and it
     /// leaves its parent. Handles to it test false from now on.
@@ -163,6 +166,7 @@ private:
     EventListeners onClick_, onTouchBegin_, onTouchMove_, onTouchEnd_, onRollOver_, onRollOut_, other_;
     std::size_t storeIndex_ = static_cast<std::size_t>(-1);
     bool isRoot_ = false;
+    double nextClickTime_ = 0;
 };
 
 }  // namespace platform::ui

@@ -87,6 +87,4 @@ void TextInput::handle(EventContext& ctx) {
 
 void TextInput::onDispose() { blur(); }
 
-void TextInput::draw(DrawContext& ctx) const { TextField::draw(ctx); }
-
 }  // namespace platform::ui

@@ -30,8 +30,6 @@ public:
     EventListeners& onChanged() { return onChanged_; }
     EventListeners& onSubmit() { return onSubmit_; }
 
-    void draw(DrawContext& ctx) const override;
-
 protected:
     const std::string& shownText() const override;
     glm::vec4 shownColor() const override;

@@ -295,7 +295,7 @@ bool UiSystem::handleInput(const InputEvent& event) {
 }
 
 void UiSystem::setFocus(Ref<TextInput> input) {
-    if (input == focus_ && input.wasSet() == focus_.wasSet()) return;
+    if (input == focus_) return;
     focus_ = std::move(input);
     engine_.input().setTextInputActive(static_cast<bool>(focus_));
 }
