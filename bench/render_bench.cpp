@@ -32,7 +32,7 @@ void addCamera(Scene& scene) {
     pivot->setLocalEulerAngles({0, 30, 0});
     auto cam = scene.create("camera", pivot);
     cam->setLocalEulerAngles({50, 0, 0});
-    cam->setLocalPosition(-(cam->localRotation() * glm::vec3(0, 0, 1)) * 60.0f);
+    cam->setLocalPosition(-(cam->localRotation() * glm::vec3(0, 0, 1)) * 150.0f);
     cam->addComponent<Camera>();
 }
 
@@ -43,7 +43,7 @@ void buildStage(Scene& scene, std::size_t& triangles) {
                           {0.89f, 0.34f, 0.18f, 1},
                           {0.62f, 0.69f, 0.75f, 1},
                           {0.55f, 0.76f, 0.32f, 1}};
-    auto floor = std::make_shared<MeshData>(shapes::box({60, 0.2f, 60}, colors[0]));
+    auto floor = std::make_shared<MeshData>(shapes::box({40, 0.2f, 40}, colors[0]));
     triangles = floor->triangles();
     scene.create("floor")->addComponent<MeshRenderer>()->setMesh(floor);
     std::vector<std::shared_ptr<MeshData>> kinds;
@@ -55,7 +55,7 @@ void buildStage(Scene& scene, std::size_t& triangles) {
     }
     for (int i = 0; i < 320; ++i) {
         auto o = scene.create("thing");
-        o->setPosition({float(i % 20) * 2.6f - 25, 0.5f, float(i / 20) * 2.6f - 18});
+        o->setPosition({float(i % 20) * 1.4f - 13.3f, 0.5f, float(i / 20) * 1.4f - 10.5f});
         o->setEulerAngles({0, float(i * 37 % 360), 0});
         auto& mesh = kinds[size_t(i) % kinds.size()];
         o->addComponent<MeshRenderer>()->setMesh(mesh);

@@ -79,7 +79,9 @@ const char* kModels = R"({
   ]},
   "lantern": {"parts": [
     {"shape": "lathe", "points": [[0.05, -0.35], [0.3, -0.2], [0.34, 0], [0.3, 0.2], [0.05, 0.35]], "color": "awning", "glow": 0.7, "segments": 12},
-    {"shape": "cylinder", "radius": 0.12, "height": 0.1, "color": "lantern", "position": [0, 0.38, 0]}
+    {"shape": "cylinder", "radius": 0.14, "height": 0.08, "color": "coal", "position": [0, 0.37, 0]},
+    {"shape": "cylinder", "radius": 0.14, "height": 0.08, "color": "coal", "position": [0, -0.37, 0]},
+    {"shape": "cylinder", "radius": 0.015, "height": 0.1, "color": "coal", "position": [0, 0.45, 0]}
   ]},
   "shop": {"parts": [
     {"shape": "box", "size": [7, 4, 3], "color": "brick", "position": [0, 2, 0]},
@@ -97,6 +99,12 @@ const char* kModels = R"({
 const char* kButtonSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64" viewBox="0 0 96 64">
   <rect x="2" y="8" width="92" height="54" rx="18" fill="#2F7D22"/>
   <rect x="2" y="2" width="92" height="52" rx="18" fill="#52B83C"/>
+  <rect x="10" y="7" width="76" height="14" rx="7" fill="#FFFFFF" fill-opacity="0.28"/>
+</svg>)";
+
+const char* kVideoSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64" viewBox="0 0 96 64">
+  <rect x="2" y="8" width="92" height="54" rx="18" fill="#1C6FAD"/>
+  <rect x="2" y="2" width="92" height="52" rx="18" fill="#2E9BE6"/>
   <rect x="10" y="7" width="76" height="14" rx="7" fill="#FFFFFF" fill-opacity="0.28"/>
 </svg>)";
 
@@ -148,6 +156,7 @@ void loadPictures(Engine& engine) {
     if (pictures.has("sample/button")) return;
     pictures.loadSvgData("sample/button", kButtonSvg, 2);
     pictures.loadSvgData("sample/panel", kPanelSvg, 2);
+    pictures.loadSvgData("sample/video", kVideoSvg, 2);
     pictures.loadSvgData("sample/coin", kCoinSvg, 2);
 }
 
@@ -185,10 +194,16 @@ void buildStreet(Engine& engine) {
     place(scene, "tree", {10, 0, 1}, 0, 1.2f);
     place(scene, "cone", {7, 0, -6.5f});
     place(scene, "cone", {5.5f, 0, -6.5f});
-    for (int k = 0; k < 6; ++k) {
-        auto l = place(scene, "lantern", {-7.0f + k * 2.6f, 4.1f + (k % 2) * 0.2f, 6.8f});
-        (void)l;
-    }
+    // A string of lanterns along the shop fronts.
+    auto wire = std::make_shared<MeshData>();
+    glm::vec4 ink;
+    parseHexColor("#4A2C17", ink);
+    wire->append(shapes::box({16, 0.04f, 0.04f}, ink), glm::translate(glm::mat4(1), glm::vec3(-0.5f, 4.55f, 6.8f)));
+    auto string = scene.create("lanternString");
+    auto wireRenderer = string->addComponent<MeshRenderer>();
+    wireRenderer->setMesh(wire);
+    wireRenderer->castShadows = false;
+    for (int k = 0; k < 7; ++k) place(scene, "lantern", {-8.0f + k * 2.5f, 4.1f, 6.8f});
     // A stall not yet bought, shown as a ghost.
     auto ghost = place(scene, "grill", {6, 0, 4});
     for (auto& r : ghost->getComponentsInChildren<MeshRenderer>(true)) {
@@ -212,12 +227,12 @@ void buildStreet(Engine& engine) {
 
     // The rig: a long lens from far away, pitched 50 degrees, turned 30 degrees like the game's.
     auto rig = scene.create("MainCamera");
-    rig->setPosition({0, 0, 0.5f});
+    rig->setPosition({-0.5f, 0, -0.5f});
     auto pivot = scene.create("pivot", rig);
     pivot->setLocalEulerAngles({0, 30, 0});
     auto cam = scene.create("camera", pivot);
     cam->setLocalEulerAngles({50, 0, 0});
-    cam->setLocalPosition(-(cam->localRotation() * glm::vec3(0, 0, 1)) * 44.0f);
+    cam->setLocalPosition(-(cam->localRotation() * glm::vec3(0, 0, 1)) * 58.0f);
     cam->addComponent<Camera>();
 }
 
@@ -269,38 +284,37 @@ DrawList sampleUi(Engine& engine) {
     text("声望 8", {290, 24}, {120, 40}, 26, white, 3, TextStyle::Align::Left);
 
     // A panel with its title ribbon.
-    image("sample/panel", {48, 620}, {480, 250}, {30, 30, 30, 30});
-    rect({148, 596}, {280, 56}, {0.894f, 0.341f, 0.18f, 1}, 16);
-    text("老街烧烤 🍢", {148, 602}, {280, 44}, 32, white, 3);
-    text("烤羊肉串 x4  🔥 马上出炉", {72, 676}, {432, 40}, 26, ink, 0);
+    image("sample/panel", {48, 680}, {480, 210}, {30, 30, 30, 30});
+    rect({148, 656}, {280, 56}, {0.894f, 0.341f, 0.18f, 1}, 16);
+    text("老街烧烤 🔥", {148, 662}, {280, 44}, 32, white, 3);
+    text("烤羊肉串 x4  🍖 马上出炉", {72, 726}, {432, 40}, 26, ink, 0);
 
     // Buttons: a nine-sliced picture with depth, and one waiting on a radial cooldown.
-    image("sample/button", {84, 756}, {220, 84}, {24, 24, 24, 28});
-    text("升级 ⬆", {84, 772}, {220, 44}, 30, white, 3);
-    auto& video = image("sample/button", {330, 756}, {170, 84}, {24, 24, 24, 28});
-    video.color = {0.56f, 0.84f, 1.3f, 1};
-    text("🎬 免费", {330, 772}, {170, 44}, 28, white, 3);
+    image("sample/button", {84, 780}, {220, 84}, {24, 24, 24, 28});
+    text("升级 ⬆", {84, 796}, {220, 44}, 30, white, 3);
+    image("sample/video", {330, 780}, {170, 84}, {24, 24, 24, 28});
+    text("🎬 免费", {330, 796}, {170, 44}, 28, white, 3);
 
     // A cooldown over an icon, the radial fill three-quarters round.
-    rect({480, 900}, {80, 80}, {0.29f, 0.17f, 0.09f, 0.6f}, 40);
-    image("sample/coin", {488, 908}, {64, 64});
-    auto& cool = image("sample/coin", {488, 908}, {64, 64});
-    cool.color = {0.2f, 0.2f, 0.25f, 0.7f};
+    rect({476, 916}, {88, 88}, {1, 0.957f, 0.871f, 1}, 44);
+    image("sample/coin", {484, 924}, {72, 72});
+    auto& cool = image("sample/coin", {484, 924}, {72, 72});
+    cool.color = {0.12f, 0.1f, 0.14f, 0.78f};
     cool.fill = DrawCommand::Fill::Radial360;
     cool.fillAmount = 0.7f;
     cool.fillOriginDegrees = -90;
     // A progress bar filling left to right.
-    rect({24, 936}, {430, 30}, {0.29f, 0.17f, 0.09f, 0.7f}, 15);
+    rect({24, 946}, {430, 30}, {0.29f, 0.17f, 0.09f, 0.7f}, 15);
     DrawCommand bar;
     bar.kind = DrawCommand::Kind::Rect;
-    bar.origin = {28, 940};
+    bar.origin = {28, 950};
     bar.size = {422, 22};
     bar.color = {1, 0.77f, 0.24f, 1};
     bar.cornerRadius = 11;
     bar.fill = DrawCommand::Fill::Horizontal;
     bar.fillAmount = 0.62f;
     list.push_back(bar);
-    text("62%", {24, 934}, {430, 34}, 24, white, 2);
+    text("62%", {24, 944}, {430, 34}, 24, white, 2);
     (void)cream;
     return list;
 }

@@ -98,16 +98,28 @@ TEST_F(Street, PrefabsNameTheModelByField) {
     EXPECT_TRUE(made->find("carryArea"));
 }
 
+TEST(BuiltContent, ModelsAreReadFromTheBundlesByName) {
+    HostServices host = sample::sampleHost();
+    host.contentFolder = EATERY_CONTENT_DIR;
+    Engine engine{host};
+    auto stool = engine.scene().create("stool");
+    auto r = stool->addComponent<MeshRenderer>();
+    r->setModel("stool");
+    ASSERT_TRUE(r->mesh());
+    EXPECT_GT(r->mesh()->triangles(), 20u);
+    EXPECT_FALSE(isMissing("model stool"));
+}
+
 TEST_F(Street, CameraPointsGoToTheScreenAndBack) {
     sample::buildStreet(engine);
     Ref<Camera> camera = Camera::main();
     ASSERT_TRUE(camera);
     // What the camera looks at is the middle of the screen.
-    glm::vec3 target = camera->gameObject().position() + camera->gameObject().forward() * 44.0f;
+    glm::vec3 target = camera->gameObject().position() + camera->gameObject().forward() * 58.0f;
     glm::vec3 middle = camera->worldToScreenPoint(target);
     EXPECT_NEAR(middle.x, 288, 0.5f);
     EXPECT_NEAR(middle.y, 512, 0.5f);
-    EXPECT_NEAR(middle.z, 44, 1e-3f);
+    EXPECT_NEAR(middle.z, 58, 1e-3f);
     // The camera's right is the screen's right; up is up the screen.
     EXPECT_GT(camera->worldToScreenPoint(target + camera->gameObject().right()).x, middle.x + 5);
     EXPECT_LT(camera->worldToScreenPoint(target + glm::vec3(0, 1, 0)).y, middle.y - 5);
@@ -121,6 +133,24 @@ TEST_F(Street, CameraPointsGoToTheScreenAndBack) {
         glm::vec3 again = camera->screenToWorldPoint(back);
         EXPECT_NEAR(glm::distance(again, ground), 0, 1e-2f);
     }
+}
+
+TEST_F(Street, ThingsOutOfViewAreNotDrawn) {
+    sample::buildStreet(engine);
+    std::vector<uint8_t> px;
+    int w, h;
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    const auto before = renderer.stats().triangles;
+    auto far = engine.scene().create("far");
+    far->setPosition({400, 0, 400});
+    auto r = far->addComponent<MeshRenderer>();
+    r->castShadows = false;
+    r->setModel("stall");
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    EXPECT_EQ(renderer.stats().triangles, before);
+    far->setPosition({0, 0, 0});
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    EXPECT_GT(renderer.stats().triangles, before);
 }
 
 TEST_F(Street, TheShotIsLitAndShadowed) {

@@ -170,3 +170,35 @@ TEST_F(Ui, AShotIsAPictureOfTheScreen) {
 
 }  // namespace
 }  // namespace platform::render
+
+namespace platform::render {
+namespace {
+
+TEST(Window, IsDrawnEveryFrameAndShowsWhatAShotShows) {
+    HostServices host = sample::sampleHost();
+    host.graphics = true;
+    Engine engine{host};
+    auto& renderer = engine.system<Renderer>();
+    ASSERT_TRUE(renderer.openWindow("Eatery")) << renderer.error();
+    ASSERT_NE(renderer.window(), nullptr);
+    int frames = 0;
+    renderer.setUiSource([&](DrawList& list) {
+        ++frames;
+        DrawCommand d;
+        d.kind = DrawCommand::Kind::Rect;
+        d.size = {576, 1024};
+        d.color = kRed;
+        list.push_back(d);
+    });
+    engine.step(1.0 / 60);
+    engine.step(1.0 / 60);
+    EXPECT_EQ(frames, 2);
+    std::vector<uint8_t> px;
+    int w, h;
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[2], 0);
+}
+
+}  // namespace
+}  // namespace platform::render

@@ -52,7 +52,8 @@ const CachedGlyph& GlyphCache::get(char32_t cp, FontFace face, int px, bool bold
     CachedGlyph entry;
     GlyphBitmap bitmap = FontLibrary::instance().rasterise(cp, face, px, bold, outline);
     if (bitmap.width > 0 && bitmap.height > 0) {
-        std::string name = fmt::format("{:x}", k);
+        // A name no picture can have.
+        std::string name = fmt::format("\x01glyph:{:x}", k);
         bool placed = false;
         if (bitmap.scale != 1) {
             int w = std::max(1, int(std::lround(bitmap.width * bitmap.scale)));

@@ -17,12 +17,13 @@ struct CachedGlyph {
 
 class GlyphCache {
 public:
+    /// Glyphs go into the pictures' own pages, so a label and the button under it draw as one batch.
+    explicit GlyphCache(TextureCache& pages) : pages_(pages) {}
     const CachedGlyph& get(char32_t codepoint, FontFace face, int pixelSize, bool bold, int outline);
     TextureCache& pages() { return pages_; }
-    void releaseGpu() { pages_.releaseGpu(); }
 
 private:
-    TextureCache pages_;
+    TextureCache& pages_;
     std::unordered_map<uint64_t, CachedGlyph> glyphs_;
 };
 

@@ -23,7 +23,7 @@ namespace platform::render {
 Renderer::Renderer(Engine& engine)
     : engine_(&engine),
       pictures_(std::make_unique<TextureCache>()),
-      glyphs_(std::make_unique<GlyphCache>()),
+      glyphs_(std::make_unique<GlyphCache>(*pictures_)),
       models_(std::make_unique<ModelLibrary>()) {
     // Models come from the built content unless a test or tool adds its own.
     if (!engine.host().contentFolder.empty()) {
@@ -123,7 +123,6 @@ void Renderer::close() {
         scene_.reset();
         frame_.reset();
         pictures_->releaseGpu();
-        glyphs_->releaseGpu();
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
     }

@@ -140,6 +140,24 @@ constexpr float kShadowReach = 160;  // how far from the camera shadows are draw
 constexpr int kUiLayer = 5;
 constexpr int kSoftDotSize = 64;
 
+// False when the box, seen through the matrix, lies wholly beyond one side of the view.
+bool boxInView(const glm::mat4& modelViewProj, glm::vec3 lo, glm::vec3 hi) {
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 8; ++k) {
+        glm::vec3 corner(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z);
+        glm::vec4 p = modelViewProj * glm::vec4(corner, 1);
+        outside[0] += p.x < -p.w;
+        outside[1] += p.x > p.w;
+        outside[2] += p.y < -p.w;
+        outside[3] += p.y > p.w;
+        outside[4] += p.z < -p.w;
+        outside[5] += p.z > p.w;
+    }
+    for (int n : outside)
+        if (n == 8) return false;
+    return true;
+}
+
 void premultipliedBytes(glm::vec4 c, uint8_t out[4]) {
     float a = std::clamp(c.a, 0.0f, 1.0f);
     glm::vec3 rgb = glm::clamp(glm::vec3(c), 0.0f, 1.0f) * a;
@@ -157,6 +175,7 @@ struct ScenePainter::Item {
     glm::mat4 model{1};
     std::shared_ptr<Material> material;
     bool castShadows = true;
+    bool visible = true;  // in the camera's view; out of it, it may still cast a shadow into the view
     float depth = 0;
 };
 
@@ -330,7 +349,7 @@ void ScenePainter::meshPass(const std::vector<Item>& items, bool transparent, bo
     GLint model = -1, normal = -1, tint = -1, emission = -1;
     for (const Item& item : items) {
         ShaderKind kind = item.material->kind();
-        if ((kind == ShaderKind::Ghost) != transparent) continue;
+        if (!item.visible || (kind == ShaderKind::Ghost) != transparent) continue;
         int mode = kind == ShaderKind::Ghost ? kGhost : kind == ShaderKind::Unlit ? kUnlit : shadows ? kShadowed : kLit;
         if (mode != current) {
             GpuProgram& p = mesh_[current = mode];
@@ -380,6 +399,8 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
         item.model = r->gameObject().localToWorld();
         item.material = r->sharedMaterial();
         item.castShadows = r->castShadows;
+        item.visible = boxInView(viewProj * item.model, mesh->boundsMin, mesh->boundsMax);
+        if (!item.visible && !item.castShadows) continue;
         glm::vec3 centre = glm::vec3(item.model * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1));
         item.depth = glm::dot(centre - eye, forward);
         items.push_back(std::move(item));

@@ -60,7 +60,7 @@ private:
     GpuProgram mesh_[kMeshModes];  // by mode
     GpuProgram depth_, quad_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
-    int shadowSize_ = 1536;
+    int shadowSize_ = 1024;
     int shadowAllocated_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     std::vector<QuadVertex> quads_;

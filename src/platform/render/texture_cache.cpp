@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/missing.h"
+#include "platform/render/gl.h"
 #include "platform/render/gpu.h"
 
 namespace platform::render {
@@ -18,6 +19,7 @@ namespace {
 // picture's edge never picks up its neighbour.
 constexpr int kPadding = 2;
 constexpr int kLargestPacked = 1024;
+constexpr int kWhiteBlock = 4;
 
 struct SurfacePixels {
     int width = 0, height = 0;
@@ -58,6 +60,15 @@ struct TextureCache::Page {
     std::vector<uint8_t> rgba;  // premultiplied
     int cursorX = 0, cursorY = 0, shelfHeight = 0;
     bool dirty = true;
+    glm::ivec4 changed{0};  // x0, y0, x1, y1 written since the last upload
+    glm::vec2 whiteUv{-1};
+
+    void touch(int x0, int y0, int x1, int y1) {
+        changed = dirty ? glm::ivec4(std::min(changed.x, x0), std::min(changed.y, y0), std::max(changed.z, x1),
+                                     std::max(changed.w, y1))
+                        : glm::ivec4(x0, y0, x1, y1);
+        dirty = true;
+    }
     std::unique_ptr<GpuTexture> gpu;
 
     bool fits(int w, int h) const {
@@ -131,6 +142,7 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
         own->width = pw;
         own->height = ph;
         own->rgba.assign(size_t(pw) * ph * 4, 0);
+        own->changed = {0, 0, pw, ph};
         pages_.push_back(std::move(own));
     } else {
         for (size_t i = 0; i < pages_.size(); ++i)
@@ -142,6 +154,13 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
             auto fresh = std::make_unique<Page>();
             fresh->width = fresh->height = kPageSize;
             fresh->rgba.assign(size_t(kPageSize) * kPageSize * 4, 0);
+            fresh->changed = {0, 0, kPageSize, kPageSize};
+            // A white corner, so solid shapes draw from the same page as the pictures round them.
+            for (int y = 0; y < kWhiteBlock; ++y)
+                std::fill_n(fresh->rgba.begin() + size_t(y) * kPageSize * 4, kWhiteBlock * 4, uint8_t(255));
+            fresh->whiteUv = glm::vec2(kWhiteBlock * 0.5f / kPageSize);
+            fresh->cursorX = kWhiteBlock;
+            fresh->shelfHeight = kWhiteBlock;
             pages_.push_back(std::move(fresh));
         }
     }
@@ -171,7 +190,7 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
             d[3] = uint8_t(a);
         }
     }
-    page->dirty = true;
+    page->touch(x0 - kPadding, y0 - kPadding, x0 + w + kPadding, y0 + h + kPadding);
 
     Picture pic;
     pic.page = pageIndex;
@@ -215,14 +234,20 @@ const GpuTexture& TextureCache::pageTexture(int index) {
     Page& page = *pages_.at(size_t(index));
     if (!page.gpu) {
         page.gpu = std::make_unique<GpuTexture>();
-        page.dirty = true;
-    }
-    if (page.dirty) {
         page.gpu->create(page.width, page.height, page.rgba.data());
+        page.dirty = false;
+    } else if (page.dirty) {
+        // Only the rows written since the last upload go again (a glyph or two, not the whole page).
+        const glm::ivec4& r = page.changed;
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, page.width);
+        page.gpu->update(r.x, r.y, r.z - r.x, r.w - r.y, page.rgba.data() + (size_t(r.y) * page.width + r.x) * 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         page.dirty = false;
     }
     return *page.gpu;
 }
+
+glm::vec2 TextureCache::whiteUv(int page) const { return pages_.at(size_t(page))->whiteUv; }
 
 void TextureCache::releaseGpu() {
     for (auto& p : pages_) p->gpu.reset();

@@ -54,6 +54,9 @@ public:
 
     /// The GPU texture of a page, uploaded if it changed; needs a current GL context.
     const GpuTexture& pageTexture(int page);
+    /// Where a page holds plain white (a solid shape drawn from that page); (-1, -1) on a page made for one
+    /// large picture, which has none.
+    glm::vec2 whiteUv(int page) const;
     /// Drops every GPU texture (the context is going); the pictures stay and upload again when needed.
     void releaseGpu();
 

@@ -160,6 +160,7 @@ void UiPainter::begin(glm::ivec2 screen) {
     screen_ = screen;
     clips_.clear();
     texture_ = white_;
+    page_ = -1;
     mode_ = 0;
     vertices_.clear();
     indices_.clear();
@@ -217,8 +218,13 @@ void UiPainter::draw(const DrawList& list, glm::ivec2 screen, TextureCache& pict
     for (const DrawCommand& c : list) {
         switch (c.kind) {
             case DrawCommand::Kind::Rect:
-                // Solid shapes ignore the texture, so they join whatever batch is open.
-                rect(c, white_, {0, 0, 1, 1}, {0, 0});
+                // A solid shape draws from the white corner of the page in use, joining its batch.
+                if (page_ >= 0 && pictures.whiteUv(page_).x >= 0) {
+                    glm::vec2 white = pictures.whiteUv(page_);
+                    rect(c, texture_, {white, white}, {0, 0}, false);
+                } else {
+                    rect(c, white_, {0, 0, 1, 1}, {0, 0}, false);
+                }
                 break;
             case DrawCommand::Kind::Image:
                 image(c, pictures);
@@ -320,7 +326,7 @@ void UiPainter::cells(const DrawCommand& c, glm::vec4 color, glm::vec4 shape, co
         }
 }
 
-void UiPainter::rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::vec2 insetUv) {
+void UiPainter::rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::vec2 insetUv, bool picture) {
     const float w = c.size.x, h = c.size.y;
     if (w <= 0 || h <= 0) return;
     const glm::vec4 color = premultiplied(c.color, c.alpha);
@@ -332,7 +338,7 @@ void UiPainter::rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::ve
     if (c.flipX) std::swap(u0, u1);
     if (c.flipY) std::swap(v0, v1);
 
-    const bool nineSliced = c.nineSlice != glm::vec4(0) && texture != white_;
+    const bool nineSliced = picture && c.nineSlice != glm::vec4(0) && texture != white_;
     if (c.cornerRadius >= 0.5f && !nineSliced && c.fill != DrawCommand::Fill::Radial360) {
         // A bar fill keeps its rounded ends: the kept part is itself a rounded rectangle.
         const glm::vec4 kept = barFill(c);
@@ -369,7 +375,7 @@ void UiPainter::rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::ve
 
     std::vector<float> xs{0, w}, ys{0, h}, us{u0, u1}, vs{v0, v1};
     const glm::vec4& n = c.nineSlice;
-    if (n != glm::vec4(0) && texture != white_) {
+    if (nineSliced) {
         // Borders keep their size; when the rectangle is smaller than both borders they shrink together.
         float sx = std::min(1.0f, w / std::max(n.x + n.z, 1e-3f));
         float sy = std::min(1.0f, h / std::max(n.y + n.w, 1e-3f));
@@ -434,9 +440,10 @@ void UiPainter::image(const DrawCommand& c, TextureCache& pictures) {
     if (!p) return;
     const GpuTexture& page = pictures.pageTexture(p->page);
     setTexture(page.id());
+    page_ = p->page;
     // Insets are in the picture's design pixels; the page holds it at its own scale.
     glm::vec2 insetUv(p->scale / float(page.width()), p->scale / float(page.height()));
-    rect(c, page.id(), p->uv, insetUv);
+    rect(c, page.id(), p->uv, insetUv, true);
 }
 
 const TextLayout& UiPainter::layoutFor(const std::string& text, const TextStyle& style) {
@@ -472,6 +479,7 @@ void UiPainter::text(const DrawCommand& c, GlyphCache& glyphs) {
         const CachedGlyph& cg = glyphs.get(g.codepoint, g.face, layout.pixelSize, style.bold, ringWidth);
         if (!cg.picture) return;
         setTexture(glyphs.pages().pageTexture(cg.picture->page).id());
+        page_ = cg.picture->page;
         glm::vec2 at(std::round(g.x + lineOffset(g.line) + cg.offset.x), std::round(g.top + cg.offset.y));
         glm::vec4 uv = cg.picture->uv;
         Corner q[4] = {{at, {uv.x, uv.y}},

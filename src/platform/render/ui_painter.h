@@ -53,7 +53,7 @@ private:
     void restoreState();
     /// Starts a new batch when the shape needs other shading than the batch being filled.
     void useMode(glm::vec4 shape);
-    void rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::vec2 uvPerPixel);
+    void rect(const DrawCommand& c, GLuint texture, glm::vec4 uv, glm::vec2 insetUv, bool picture);
     void image(const DrawCommand& c, TextureCache& pictures);
     void roundedRect(const DrawCommand& c, glm::vec4 rect, float radius, glm::vec4 color, float textured, glm::vec4 uv);
     void text(const DrawCommand& c, GlyphCache& glyphs);
@@ -83,6 +83,7 @@ private:
     static constexpr int kTextured = 1, kRounded = 2;
     int mode_ = 0;
     GLuint texture_ = 0;
+    int page_ = -1;  // the picture page texture_ is, -1 for none
     GLuint white_ = 0;
     glm::ivec2 screen_{0};
     std::vector<glm::ivec4> clips_;  // x, y, width, height from the top left
