@@ -268,6 +268,17 @@ TEST(DriveProgram, AnswersOnStandardOutputAndFailsClearlyAtStart) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
     EXPECT_EQ(lastReply(out)["frames"], 3);
 
+    // Two runs of the program on fresh folders with the same seed and clock answer byte for byte alike.
+    std::ofstream(script) << "{\"do\":\"run\",\"seconds\":2}\n{\"do\":\"touch\",\"phase\":\"down\",\"x\":9,\"y\":9}\n"
+                             "{\"do\":\"clock\",\"shift\":3600}\n{\"do\":\"scene\",\"name\":\"GameRoot\"}\n"
+                             "{\"do\":\"run\",\"frames\":30}\n";
+    EXPECT_EQ(run("--seed 9 --clock 2026-02-01T10:00:00"), 0) << read("err");
+    auto first = read("out");
+    fs::remove_all(folder / "data");
+    EXPECT_EQ(run("--seed 9 --clock 2026-02-01T10:00:00"), 0) << read("err");
+    EXPECT_EQ(read("out"), first);
+    EXPECT_NE(first.find("\"clock\":\"2026-02-01T11:00:02\""), std::string::npos) << first;
+
     EXPECT_EQ(run("--bridge native"), 2);
     EXPECT_NE(read("err").find("the in-process SDK is not built yet"), std::string::npos) << read("err");
     EXPECT_EQ(run("--content " + (folder / "nowhere").string()), 2);

@@ -126,6 +126,10 @@ public:
     /// The faults so far; a test that provokes faults takes them, and the rest fail it.
     std::vector<std::string> takeFaults();
 
+    /// True once the game has asked to end the process; no frame runs after that.
+    bool exited() const { return host_->exited(); }
+    /// The phone side, or nullptr while it is not built.
+    host::SdkLink* sdk() { return host_->sdk(); }
     platform::Engine& engine() { return host_->engine(); }
     host::GameHost& host() { return *host_; }
     const std::filesystem::path& dataFolder() const { return options_.dataFolder; }

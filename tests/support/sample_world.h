@@ -87,9 +87,11 @@ private:
 /// A pile of coins dropped from above one spot, as a table pays.
 inline std::vector<Ref<GameObject>> coinPile(Scene& scene, glm::vec3 at, int count) {
     std::vector<Ref<GameObject>> coins;
+    auto& random = scene.engine().random();
     for (int i = 0; i < count; ++i) {
-        auto coin = solidBox(scene, "coin", at + glm::vec3(0.03f * (i % 5), 0.4f + 0.15f * i, 0.02f * (i % 3)),
-                             {0.5f, 0.12f, 0.5f});
+        glm::vec3 spread(random.rangeFloat(-0.45f, 0.45f), 0.4f + 0.15f * i, random.rangeFloat(-0.45f, 0.45f));
+        auto coin = solidBox(scene, "coin", at + spread, {0.5f, 0.12f, 0.5f});
+        coin->setEulerAngles({0, random.rangeFloat(0, 360), 0});
         coin->addComponent<Rigidbody>();
         coins.push_back(coin);
     }

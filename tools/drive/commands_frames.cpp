@@ -46,15 +46,15 @@ bool screenBuilt(DriveContext& context, const std::string& name) {
 void run(DriveContext& context, const Args& args, Json& reply) {
     int frames = framesToRun(args);
     auto untilScreen = args.optionalText("until_screen");
-    context.engine();  // fails once the game has exited
+    context.requireGame();
     int ran = 0;
     if (untilScreen) {
         auto* screens = CommandTable::instance().find("screens");
         if (!screens || !missingPart(*screens).empty())
             args.fail("until_screen needs the list of screens: " +
                       (screens ? missingPart(*screens) : std::string("no screens command")));
-        bool built = false;
-        ran = context.runFrames(frames, [&] { return built = screenBuilt(context, *untilScreen); });
+        bool built = screenBuilt(context, *untilScreen);
+        if (!built) ran = context.runFrames(frames, [&] { return built = screenBuilt(context, *untilScreen); });
         if (!built)
             args.fail("the screen \"" + *untilScreen + "\" was not built within " + std::to_string(ran) + " frames" +
                       (context.exited() ? " (the game exited)" : ""));

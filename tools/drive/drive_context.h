@@ -20,6 +20,8 @@ public:
     host::GameHost& game() { return game_; }
     /// The running game's engine; fails the request once the game has exited.
     platform::Engine& engine();
+    /// Fails the request once the game has exited.
+    void requireGame() { engine(); }
     /// Like engine(), but also after the game has exited (for what still answers then).
     platform::Engine& engineEvenIfExited() { return game_.engine(); }
     bool exited() const { return game_.exited(); }
