@@ -9,7 +9,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libgallium\n"
            "leak:swrast_dri\n"
            "leak:libLLVM\n"
-           "leak:libfontconfig\n";
+           "leak:libfontconfig\n"
+           "leak:libX11\n"
+           "leak:libxcb\n";
 }
 
 #include <dlfcn.h>
