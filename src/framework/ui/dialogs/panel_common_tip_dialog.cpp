@@ -1,6 +1,8 @@
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 
+#include "framework/ui/director.h"
 #include "framework/ui/export_view_tool.h"
+#include "framework/ui/screen_catalogue.h"
 #include "platform/ui/controller.h"
 
 PanelCommonTipDialog::PanelCommonTipDialog() { panelLayer = PANEL_LAYER::UI; }
@@ -22,3 +24,9 @@ void PanelCommonTipDialog::on_click_buttonYes() {
     ExportViewTool::logClick("buttonYes");
     close(false);
 }
+
+namespace {
+const ScreenCatalogue::Registration sample{
+    "PanelCommonTipDialog",
+    [] { Director::openPanel<PanelCommonTipDialog>(std::any(PanelCommonTipDialogContext{1})); }};
+}  // namespace

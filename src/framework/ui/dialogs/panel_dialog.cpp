@@ -1,6 +1,8 @@
 #include "framework/ui/dialogs/panel_dialog.h"
 
+#include "framework/ui/director.h"
 #include "framework/ui/export_view_tool.h"
+#include "framework/ui/screen_catalogue.h"
 
 PanelDialog::PanelDialog() {
     panelLayer = PANEL_LAYER::UI_TOP;
@@ -46,3 +48,11 @@ void PanelDialog::on_click_button_yes() {
 void PanelDialog::on_click_button_no() {
     if (auto action = decide(&DialogContext::onNo)) action();
 }
+
+namespace {
+const ScreenCatalogue::Registration sample{"PanelDialog", [] {
+                                               DialogContext ctx;
+                                               ctx.desc = "要离开游戏了吗？";
+                                               Director::openPanel<PanelDialog>(std::any(std::move(ctx)));
+                                           }};
+}  // namespace
