@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/ui/director.h"
 #include "platform/core/missing.h"
+#include "platform/render/renderer.h"
 #include "screens/panels/main_screen.h"
 #include "support/game.h"
 
@@ -19,5 +22,10 @@ TEST(MainScreen, OpensOnceAfterLoadingWithNothingMissing) {
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->isLoaded());
     EXPECT_TRUE(main->joystick);
+    EXPECT_TRUE(main->stageObject);
     for (auto& m : platform::missingList()) ADD_FAILURE() << "missing: " << m;
+    auto& renderer = game.engine().system<platform::render::Renderer>();
+    auto file = std::filesystem::path(EATERY_CONTENT_DIR).parent_path() / "shots" / "main_with_stage.png";
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(renderer.shot(file.string())) << renderer.error();
 }
