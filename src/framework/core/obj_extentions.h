@@ -1,8 +1,10 @@
 #pragma once
 // ObjExtentions: child search below a scene object, destruction now or at the end of the frame, and small
-// collection helpers.
+// collection helpers; and for UI nodes the anchoring that moves a node from its place in the design
+// frame out to the matching edge of the screen, with a few conveniences.
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +12,35 @@
 #include "platform/core/ref.h"
 #include "platform/scene/game_object.h"
 
+namespace platform::ui {
+class Node;
+class Loader;
+}  // namespace platform::ui
+
 class ObjExtentions {
 public:
+    // Anchoring. The node's designed place is recorded at its first anchoring, so anchoring again (after
+    // a resize, or twice) starts from it and gives the same result. A disabled axis is left alone.
+    static void WidgetLeftTop(platform::ui::Node& node, bool bDisableH = false, bool bDisableV = false);
+    static void WidgetRightTop(platform::ui::Node& node, bool bDisableH = false, bool bDisableV = false);
+    static void WidgetLeftBottom(platform::ui::Node& node, bool bDisableH = false, bool bDisableV = false);
+    static void WidgetRightBottom(platform::ui::Node& node, bool bDisableH = false, bool bDisableV = false);
+    static void WidgetLeft(platform::ui::Node& node) { WidgetLeftTop(node, false, true); }
+    static void WidgetRight(platform::ui::Node& node) { WidgetRightTop(node, false, true); }
+    static void WidgetTop(platform::ui::Node& node) { WidgetLeftTop(node, true, false); }
+    static void WidgetBottom(platform::ui::Node& node) { WidgetLeftBottom(node, true, false); }
+    static void initOriginPos(platform::ui::Node& node);
+    /// How far the screen's side edges and its top and bottom lie beyond the design frame, in root units.
+    static float uiOffsetX();
+    static float uiOffsetY();
+
+    /// The stage point of the node's local origin.
+    static glm::vec2 GetGlobalPosition(const platform::ui::Node& node);
+    /// Takes the node out of its parent without disposing it.
+    static void RemoveSelf(platform::ui::Node& node);
+    /// Shows a picture by address in the loader; nothing for an empty address or a disposed loader.
+    static void loadFromAA(const platform::Ref<platform::ui::Loader>& loader, const std::string& url);
+
     /// The first descendant named `name`, depth first, each child before its own children; the start
     /// object itself is not compared. None when nothing matches.
     static platform::Ref<platform::GameObject> FindChild(const platform::GameObject& go, std::string_view name);

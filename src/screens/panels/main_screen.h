@@ -1,13 +1,57 @@
 #pragma once
-// PanelGame: the main screen (HUD). The start-up opens it when the loading screen hands over; its
-// counters, buttons and the stage it opens come with the main screen's own rules.
+// PanelGame: the main screen, the heads-up display over the stage for the whole run. The start-up opens
+// it once when the loading screen hands over. It loads the stage (whose controller then takes over),
+// starts the street's music and holds the joystick. Its counters, feature buttons, tips and rewards come
+// with the main screen's own rules.
 
 #include "framework/ui/panel_base.h"
+#include "platform/ui/button.h"
+#include "platform/ui/group.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text_field.h"
+
+namespace db_d {
+struct stage_db;
+}
+class CustomJoyStick;
+
+struct PanelGameContext {
+    int stageId = 0;
+};
 
 class PanelGame : public PanelBase {
 public:
     PanelGame();
-    std::string PANEL_NAME() override { return "主界面"; }
+    std::string PANEL_NAME() override { return "游戏界面"; }
     std::string getSourceName() override { return "ui://main/PanelGame"; }
-    void getExportNodeNames() override {}
+    void getExportNodeNames() override;
+    void onPrepareData() override;
+    void onWeight() override;
+    void onLoaded() override;
+    void Dispose() override;
+
+    static constexpr const char* kPreloadWait = "preload_stage";
+    static constexpr const char* kMainMusic = "3";
+
+    platform::Ref<platform::GameObject> stageObject;
+    int stageId = 0;
+    const db_d::stage_db* stageData = nullptr;
+    std::optional<PanelGameContext> ctx;
+
+    platform::Ref<CustomJoyStick> joystick;
+    platform::Ref<platform::ui::Button> buttonStartGame;
+    platform::Ref<platform::ui::Component> componentBuildWordGuide;
+    platform::Ref<platform::ui::Component> customRepMain;
+    platform::Ref<platform::ui::Component> customGoldBar;
+    platform::Ref<platform::ui::Slider> sliderCamera;
+    platform::Ref<platform::ui::TextField> labelSilderCamra;
+    platform::Ref<platform::ui::Group> groupBtnRight;
+    platform::Ref<platform::ui::Group> groupBtnLeft;
+    platform::Ref<platform::ui::Group> grouopSetting;
+    platform::Ref<platform::ui::Group> groupEvent;
+
+    void on_click_buttonStartGame();
+
+private:
+    void loadStage();
 };

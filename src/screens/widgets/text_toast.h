@@ -1,13 +1,31 @@
 #pragma once
-// ViewTipItem: the text toasts that live for the whole run on the top layer, above every screen.
-// init places their container once; showing a toast on UI_SHOW_TIP comes with the toasts' own rules.
+// ViewTipItem: the text toasts. Every text tip of the game (UI_SHOW_TIP) shows as a line above the
+// screen's centre; up to four are shown at once, the newest lowest; a text that comes again while its
+// toast is still shown replays that toast instead of adding a line, and a fifth text reuses the oldest.
 
-#include "framework/ui/view_base.h"
+#include "framework/core/event_data.h"
+#include "screens/widgets/tip_toast.h"
 
-class ViewTipItem : public ViewBase {
+class ViewTipItem : public TipToast {
 public:
     static constexpr const char* kContainerName = "ViewTipItemNode";
+
+    /// Places the container on the top layer and listens to UI_SHOW_TIP; once a run.
     static void init();
+    static void onMsgUiShowTip(const EventData& payload);
+    static void playItem(const std::string& message);
+    /// The toasts, newest first.
+    static std::vector<platform::Ref<ViewTipItem>>& itemList();
+
     std::string getSourceName() override { return "ui://base/ViewTipItem"; }
-    void getExportNodeNames() override {}
+    void getExportNodeNames() override;
+    void setText(const std::string& text);
+    bool equals(const std::string& text) const { return m_text == text; }
+
+    std::string m_text;
+
+protected:
+    void buildNormalTween(platform::tween::Sequence& seq) override;
+    std::string replayText() const override { return m_text; }
+    void clearMessage() override { m_text.clear(); }
 };

@@ -1,21 +1,157 @@
-#include "framework/ui/director.h"
+#include "framework/core/base_msg.h"
+#include "framework/core/event_dispatcher.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_tween.h"
 #include "screens/widgets/icon_toast.h"
 #include "screens/widgets/text_toast.h"
 
+namespace ui = platform::ui;
+namespace tween = platform::tween;
+
 namespace {
 
-// One container a kind of toast, at the centre of the top layer, made once in a run.
-void placeContainer(const char* name) {
-    auto layer = Director::getLayer(PANEL_LAYER::TOP);
-    if (!layer || layer->child(name)) return;
-    auto holder = platform::ui::make<platform::ui::Component>();
-    holder->setName(name);
-    holder->setPosition(layer->size() * 0.5f);
-    layer->addChild(holder);
+struct Queues {
+    platform::Ref<ui::Component> textContainer, iconContainer;
+    std::vector<platform::Ref<ViewTipItem>> texts;
+    std::vector<platform::Ref<IconAmountTipItem>> icons;
+};
+platform::RunLocal<Queues> queues;
+
+constexpr float kTextRise = 0.2f;
+constexpr float kTextFadeIn = 0.15f;
+
+// The toast to show a new message in: a new one while fewer than four exist, else the oldest, taken out
+// of the list even when it is still showing. It goes first in the list.
+template <class T>
+platform::Ref<T> nextToast(std::vector<platform::Ref<T>>& list, const platform::Ref<ui::Component>& container) {
+    platform::Ref<T> toast;
+    if (int(list.size()) >= TipToast::max_size) {
+        toast = list.back();
+        list.pop_back();
+    } else {
+        toast = ui::make<T>();
+        container->addChild(toast);
+        toast->create({});
+    }
+    list.insert(list.begin(), toast);
+    return toast;
 }
 
 }  // namespace
 
-void ViewTipItem::init() { placeContainer(kContainerName); }
+// ---- text toasts ----
 
-void IconAmountTipItem::init() { placeContainer(kContainerName); }
+std::vector<platform::Ref<ViewTipItem>>& ViewTipItem::itemList() { return queues->texts; }
+
+void ViewTipItem::init() {
+    if (queues->textContainer) return;
+    queues->textContainer = placeContainer(kContainerName);
+    if (!queues->textContainer) return;
+    QZEventDispatcher::RegisterCommonEvent(BASE_MSG::UI_SHOW_TIP, onMsgUiShowTip);
+}
+
+void ViewTipItem::onMsgUiShowTip(const EventData& payload) { playItem(payload.text()); }
+
+void ViewTipItem::playItem(const std::string& message) {
+    auto& list = queues->texts;
+    for (auto& toast : list)
+        if (toast && !toast->isDone() && toast->equals(message)) {
+            toast->callIfLoaded([toast] { toast->keepAnim(); });
+            return;
+        }
+    auto container = queues->textContainer;
+    if (!container) return;
+    auto toast = nextToast(list, container);
+    toast->m_text = message;
+    toast->done = false;
+    toast->callIfLoaded([toast, message] {
+        toast->setText(message);
+        toast->play();
+    });
+    // Restack: the newest lowest, each older one a step higher, up to the first that is done.
+    float y = start_y;
+    for (auto& t : list) {
+        if (!t || t->isDone()) break;
+        t->setPosition({0, y});
+        y += delta_y;
+    }
+}
+
+void ViewTipItem::getExportNodeNames() {
+    animNode = bindNode<ui::Component>("cc_animNode");
+    textLabel = bindNode<ui::TextField>("cc_textLabel");
+}
+
+void ViewTipItem::setText(const std::string& text) {
+    m_text = text;
+    showText(text);
+}
+
+void ViewTipItem::buildNormalTween(tween::Sequence& seq) {
+    if (!animNode) return;
+    seq.append(ui::tweenMove(animNode, {0, float(offset_y)}, kTextRise));
+    seq.join(ui::tweenFade(animNode, 1, kTextFadeIn));
+    seq.appendInterval(kHold);
+    seq.append(ui::tweenFade(animNode, 0, kFade));
+}
+
+// ---- icon toasts ----
+
+std::vector<platform::Ref<IconAmountTipItem>>& IconAmountTipItem::itemList() { return queues->icons; }
+
+void IconAmountTipItem::init() {
+    if (queues->iconContainer) return;
+    queues->iconContainer = placeContainer(kContainerName);
+    if (!queues->iconContainer) return;
+    QZEventDispatcher::RegisterCommonEvent(BASE_MSG::UI_SHOW_ICON_AMOUNT_TIP, [](const EventData& payload) {
+        if (auto* data = payload.as<Message>()) {
+            playItem(*data);
+        } else if (auto* plain = payload.as<std::vector<std::string>>()) {
+            playItem(std::make_shared<const std::vector<std::string>>(*plain));
+        }
+    });
+}
+
+void IconAmountTipItem::playItem(const Message& data) {
+    auto& list = queues->icons;
+    for (auto& toast : list)
+        if (toast && !toast->isDone() && toast->equals(data)) {
+            toast->callIfLoaded([toast] { toast->keepAnim(); });
+            return;
+        }
+    auto container = queues->iconContainer;
+    if (!container) return;
+    auto toast = nextToast(list, container);
+    toast->currData = data;
+    toast->done = false;
+    toast->callIfLoaded([toast, data] {
+        toast->setData(data);
+        toast->play();
+    });
+}
+
+void IconAmountTipItem::getExportNodeNames() {
+    animNode = bindNode<ui::Component>("cc_animNode");
+    textLabel = bindNode<ui::TextField>("cc_textLabel");
+    loaderIcon = bindNode<ui::Loader>("cc_loaderIcon");
+}
+
+void IconAmountTipItem::setData(const Message& data) {
+    if (data && !data->empty() && !(*data)[0].empty() && loaderIcon) loaderIcon->setUrl((*data)[0]);
+    currData = data;
+    showText(replayText());
+}
+
+std::string IconAmountTipItem::replayText() const {
+    return currData && currData->size() > 1 ? (*currData)[1] : std::string();
+}
+
+void IconAmountTipItem::buildNormalTween(tween::Sequence& seq) {
+    if (!animNode) return;
+    animNode->setScale({0, 0});
+    seq.append(ui::tweenScale(animNode, {1, 1}, kIconGrow));
+    seq.join(ui::tweenFade(animNode, 1, kIconFadeIn));
+    seq.appendInterval(kIconHold);
+    seq.append(ui::tweenScale(animNode, {0, 0}, kIconGrow));
+}

@@ -1,0 +1,60 @@
+// The UI side of ObjExtentions: anchoring nodes to the screen's edges and small node conveniences.
+
+#include <algorithm>
+
+#include "framework/core/obj_extentions.h"
+#include "framework/ui/tools_ui.h"
+#include "platform/ui/component.h"
+#include "platform/ui/loader.h"
+#include "platform/ui/ui_system.h"
+
+namespace ui = platform::ui;
+
+namespace {
+
+void place(ui::Node& node, float signX, float signY, bool bDisableH, bool bDisableV) {
+    ObjExtentions::initOriginPos(node);
+    float x = bDisableH ? node.x() : node.originX + signX * ObjExtentions::uiOffsetX();
+    float y = bDisableV ? node.y() : node.originY + signY * ObjExtentions::uiOffsetY();
+    node.setPosition({x, y});
+}
+
+}  // namespace
+
+float ObjExtentions::uiOffsetX() { return (ui::UiSystem::current().rootSize().x - ToolsUI::designWidth) * 0.5f; }
+
+float ObjExtentions::uiOffsetY() {
+    float height = std::min(ui::UiSystem::current().rootSize().y, ToolsUI::maxUiHeight);
+    return (height - ToolsUI::designHeight) * 0.5f;
+}
+
+void ObjExtentions::initOriginPos(ui::Node& node) {
+    if (node.hasOriginPos) return;
+    node.originX = node.x();
+    node.originY = node.y();
+    node.hasOriginPos = true;
+}
+
+void ObjExtentions::WidgetLeftTop(ui::Node& node, bool bDisableH, bool bDisableV) {
+    place(node, -1, -1, bDisableH, bDisableV);
+}
+void ObjExtentions::WidgetRightTop(ui::Node& node, bool bDisableH, bool bDisableV) {
+    place(node, 1, -1, bDisableH, bDisableV);
+}
+void ObjExtentions::WidgetLeftBottom(ui::Node& node, bool bDisableH, bool bDisableV) {
+    place(node, -1, 1, bDisableH, bDisableV);
+}
+void ObjExtentions::WidgetRightBottom(ui::Node& node, bool bDisableH, bool bDisableV) {
+    place(node, 1, 1, bDisableH, bDisableV);
+}
+
+glm::vec2 ObjExtentions::GetGlobalPosition(const ui::Node& node) {
+    return node.localToGlobal({0, 0}) / ui::UiSystem::current().contentScale();
+}
+
+void ObjExtentions::RemoveSelf(ui::Node& node) { node.removeFromParent(); }
+
+void ObjExtentions::loadFromAA(const platform::Ref<ui::Loader>& loader, const std::string& url) {
+    if (url.empty()) return;
+    if (auto* l = loader.tryGet()) l->setUrl(url);
+}

@@ -1,0 +1,184 @@
+// What the player sees of the notices: the toasts' queue and places, the yes/no dialog's single decision,
+// the tip dialog's pages, the item texts, and anchoring at the three screen shapes.
+
+#include <gtest/gtest.h>
+
+#include "framework/core/obj_extentions.h"
+#include "framework/ui/dialogs/panel_common_tip_dialog.h"
+#include "framework/ui/dialogs/panel_dialog.h"
+#include "framework/ui/tools_ui.h"
+#include "platform/ui/controller.h"
+#include "screens/widgets/icon_toast.h"
+#include "screens/widgets/text_toast.h"
+#include "stage/notices/mgr_alert.h"
+#include "widget_fixture.h"
+
+using platform::Ref;
+namespace ui = platform::ui;
+
+namespace {
+
+std::vector<float> shownTextToastPlaces() {
+    std::vector<float> ys;
+    for (auto& t : ViewTipItem::itemList())
+        if (t && !t->isDone()) ys.push_back(t->y());
+    return ys;
+}
+
+std::vector<std::string> shownTexts() {
+    std::vector<std::string> texts;
+    for (auto& t : ViewTipItem::itemList())
+        if (t && !t->isDone()) texts.push_back(t->m_text);
+    return texts;
+}
+
+}  // namespace
+
+struct Toasts : WidgetScreens {
+    void SetUp() override {
+        WidgetScreens::SetUp();
+        ViewTipItem::init();
+        IconAmountTipItem::init();
+    }
+};
+
+TEST_F(Toasts, FiveTextsKeepFourStackedUpwardsAndReuseTheOldest) {
+    for (const char* text : {"一", "二", "三", "四"}) mgrAlert::alertText(text);
+    auto oldest = ViewTipItem::itemList().back();
+    mgrAlert::alertText("五");
+    game.frames(2);
+    EXPECT_EQ(ViewTipItem::itemList().size(), 4u);
+    EXPECT_EQ(ViewTipItem::itemList().front(), oldest);
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"五", "四", "三", "二"}));
+    EXPECT_EQ(shownTextToastPlaces(), (std::vector<float>{-150, -220, -290, -360}));
+    game.seconds(2.5);
+    EXPECT_TRUE(shownTexts().empty());
+}
+
+TEST_F(Toasts, TheSameTextWhileShownReplaysInPlaceAndAfterItEndedShowsAgain) {
+    mgrAlert::alertText("钱不够~");
+    game.seconds(1.5);
+    mgrAlert::alertText("钱不够~");
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"钱不够~"}));
+    auto toast = ViewTipItem::itemList().front();
+    EXPECT_EQ(toast->animNode->scale(), glm::vec2(0, 0));  // replay grows from nothing
+    game.seconds(1.5);
+    EXPECT_FALSE(toast->isDone());  // the replay holds a fresh 2 s
+    game.seconds(1.2);
+    EXPECT_TRUE(toast->isDone());
+    EXPECT_EQ(toast->m_text, "");
+    mgrAlert::alertText("钱不够~");
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"钱不够~"}));
+}
+
+TEST_F(Toasts, TwoEqualIconToastsAreTwoToastsAtTheCentre) {
+    mgrAlert::alertIconAmount("ui://base/item_2", "+5", "0", "0");
+    mgrAlert::alertIconAmount("ui://base/item_2", "+5", "0", "0");
+    game.frames(2);
+    auto& list = IconAmountTipItem::itemList();
+    ASSERT_EQ(list.size(), 2u);
+    for (auto& t : list) {
+        EXPECT_FALSE(t->isDone());
+        EXPECT_EQ(t->position(), glm::vec2(0, 0));
+        EXPECT_EQ(t->textLabel->text(), "+5");
+        EXPECT_EQ(t->loaderIcon->url(), "ui://base/item_2");
+    }
+    game.seconds(1.5);
+    EXPECT_TRUE(list[0]->isDone() && list[1]->isDone());
+}
+
+TEST_F(Toasts, ItemTextsSkipUnknownIdsAndNeverReadANameAsAFormat) {
+    std::vector<ItemInfo> items{{"701", 3, "", "", 0, {}}, {"not_an_item", 1, "", "", 0, {}}, {"9", 7, "", "", 0, {}}};
+    mgrAlert::alertItemsByText(&items);
+    mgrAlert::alertItemsByText(nullptr);
+    mgrAlert::alertNoEnough("not_an_item");
+    mgrAlert::alertNoEnough("2");
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"金币不足!", "100%{}{1}%s", "无限堆叠3次"}));
+}
+
+struct Dialogs : WidgetScreens {};
+
+TEST_F(Dialogs, ADoubleTapOnYesRunsTheActionOnceWhileTheDialogPopsOut) {
+    int yes = 0, no = 0;
+    mgrAlert::alertDialog(
+        "要离开游戏了吗？", [&] { ++yes; }, [&] { ++no; });
+    game.frames(30);
+    auto dialog = Director::findPanel<PanelDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->text_desc->text(), "要离开游戏了吗？");
+    auto yesAt = centreOf(dialog->button_yes);
+    auto noAt = centreOf(dialog->button_no);
+    tap(yesAt);
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(dialog->isClosing());
+    EXPECT_TRUE(Director::findPanel<PanelDialog>());  // still stacked during its pop-out
+    tap(yesAt);
+    tap(noAt);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 0);
+    game.seconds(0.5);
+    EXPECT_FALSE(Director::findPanel<PanelDialog>());
+}
+
+TEST_F(Dialogs, NoWithoutAnActionOnlyCloses) {
+    mgrAlert::alertDialog("招聘一个灶台帮手?", {}, {});
+    game.frames(30);
+    auto dialog = Director::findPanel<PanelDialog>();
+    ASSERT_TRUE(dialog);
+    tap(centreOf(dialog->button_no));
+    game.seconds(0.5);
+    EXPECT_FALSE(Director::findPanel<PanelDialog>());
+}
+
+TEST_F(Dialogs, TheTipDialogShowsThePageOfItsType) {
+    for (int type : {1, 2, 3}) {
+        Director::openPanel<PanelCommonTipDialog>(std::any(PanelCommonTipDialogContext{type}));
+        game.frames(2);
+        auto tip = Director::findPanel<PanelCommonTipDialog>();
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->resNode()->controller("c1")->selectedIndex(), type);
+        tap(centreOf(tip->buttonYes));
+        game.frames(1);
+        EXPECT_FALSE(Director::findPanel<PanelCommonTipDialog>());
+    }
+}
+
+struct Anchoring : WidgetScreens {
+    void SetUp() override {}
+};
+
+TEST_F(Anchoring, EdgesMoveByTheRootsExtraSizeAndAgainGivesTheSamePlace) {
+    struct Case {
+        platform::ScreenInfo screen;
+        float offsetX, offsetY;
+    };
+    for (auto c :
+         {Case{{576, 1024}, 0, 0}, Case{{576, 1248}, 0, 64}, Case{{576, 1100}, 0, 38}, Case{{768, 1024}, 96, 0}}) {
+        start(c.screen);
+        EXPECT_FLOAT_EQ(ObjExtentions::uiOffsetX(), c.offsetX);
+        EXPECT_FLOAT_EQ(ObjExtentions::uiOffsetY(), c.offsetY);
+        auto node = ui::make<ui::Component>();
+        node->setPosition({100, 900});
+        ObjExtentions::WidgetBottom(*node);
+        EXPECT_EQ(node->position(), glm::vec2(100, 900 + c.offsetY));
+        node->setPosition({5, 5});  // moved by hand
+        ObjExtentions::WidgetRightBottom(*node);
+        ObjExtentions::WidgetRightBottom(*node);
+        EXPECT_EQ(node->position(), glm::vec2(100 + c.offsetX, 900 + c.offsetY));
+        ObjExtentions::WidgetLeft(*node);
+        EXPECT_EQ(node->position(), glm::vec2(100 - c.offsetX, 900 + c.offsetY));
+        node->dispose();
+    }
+}
+
+TEST(BezierPaths, SampleFromTheFirstStepToTheEndAndLerpAlongThem) {
+    auto path = BezierUtil::GetBezier2Path({0, 0, 0}, {50, 100, 0}, {100, 0, 0}, 10);
+    ASSERT_EQ(path.size(), 10u);
+    EXPECT_EQ(path.front(), BezierUtil::Bezier2({0, 0, 0}, {50, 100, 0}, {100, 0, 0}, 0.1f));
+    EXPECT_EQ(path.back(), glm::vec3(100, 0, 0));
+    EXPECT_EQ(ToolsUI::lerpPath(path, 0.5f), glm::mix(path[4], path[5], 0.5f));
+    EXPECT_EQ(ToolsUI::lerpPath(path, -1), path.front());
+    EXPECT_EQ(ToolsUI::lerpPath(path, 2), path.back());
+    EXPECT_EQ(ToolsUI::lerpPath({}, 0.5f), glm::vec3(0));
+    EXPECT_TRUE(BezierUtil::GetBezier2Path({0, 0, 0}, {1, 1, 0}, {2, 0, 0}, 0).empty());
+}
