@@ -20,6 +20,7 @@ class JsonParser : public SdkBridge::ParserBase {
 public:
     explicit JsonParser(std::function<void(const platform::Json&)> handler) : handler_(std::move(handler)) {}
     void parse(const std::string& text) override { handler_(platform::Json::parse(text)); }
+    bool takesNull() const override { return true; }
 
 private:
     std::function<void(const platform::Json&)> handler_;
@@ -77,8 +78,6 @@ bool SdkBridge::isRegistered(const std::string& cmd) { return state->_callbacks.
 
 void SdkBridge::readRecord(const platform::RecordInfo& info, void* record, const std::string& text) {
     platform::ReadContext ctx;
-    // No data at all reaches the handler as the record's defaults.
-    if (text == "null") return;
     if (!platform::record::readText(info, record, text, ctx) || !ctx.ok()) {
         std::string message;
         for (auto& p : ctx.problems) message += (message.empty() ? "" : "; ") + p;
@@ -110,6 +109,11 @@ void SdkBridge::recieveFromSdk(const std::string& jsonStr) {
     auto it = state->_callbacks.find(cmd);
     if (it == state->_callbacks.end()) {
         platform::logWarning("SDKBridge.recieveFromSdk can't find callback with cmd: {}", cmd);
+        return;
+    }
+    // A reply without a record says nothing: read as defaults it would pass for a failure (code 0).
+    if (message["data"].is_null() && !it->second->takesNull()) {
+        platform::logWarning("SDKBridge.recieveFromSdk:消息的data为空,cmd: {}", cmd);
         return;
     }
     std::string data = message["data"].dump();

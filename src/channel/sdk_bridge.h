@@ -20,6 +20,8 @@ public:
     public:
         virtual ~ParserBase() = default;
         virtual void parse(const std::string& text) = 0;
+        /// Whether a reply whose data is null reaches the handler; a record handler never gets one.
+        virtual bool takesNull() const { return false; }
     };
     /// The data did not fit the handler's record.
     class ParseError : public std::runtime_error {

@@ -43,6 +43,7 @@ TEST(SdkBridge, DropsWhatItCannotReadAndStaysReady) {
         {R"({"data":{}})", "消息没有cmd字段", false},
         {R"({"cmd":"/c/test"})", "消息没有data字段", false},
         {R"({"cmd":"/c/nobody","data":{}})", "can't find callback with cmd: /c/nobody", false},
+        {R"({"cmd":"/c/test","data":null})", "data为空,cmd: /c/test", false},
         {R"({"cmd":"/c/test","data":{"code":"one"}})", "解析[{\"code\":\"one\"}]失败", true},
         {R"({"cmd":"/c/test","data":[1,2]})", "执行cmd:[/c/test]异常", true},
     };

@@ -167,7 +167,8 @@ TEST(SaveRecord, AnAgeThatIsNoNumberStartsAgainAtZero) {
 TEST(SaveRecord, SideFilesTakeOnlyPlainNames) {
     SaveFolder folder;
     SaveRun game(folder);
-    for (const char* bad : {"../escape", "a/b", "/tmp/abs", "..\\x", "..", "", "record_game731_tmp7"}) {
+    for (const char* bad :
+         {"../escape", "a/b", "/tmp/abs", "..\\x", "..", "", "record_game731_tmp7", "record_game731_tmp7.bak"}) {
         EXPECT_FALSE(FileRecord::setDataToFile(bad, "x")) << bad;
     }
     EXPECT_EQ(FileRecord::getData("__files__"), "");

@@ -41,6 +41,13 @@ std::vector<std::string> splitNames(const std::string& list) {
     return out;
 }
 
+// A side file may not take the save's own name, nor the names of its temporary, backup or damaged copies.
+bool isSideFileName(const std::string& name) {
+    const auto& save = FileRecord::kSaveFileName;
+    bool saveOwn = name.compare(0, save.size(), save) == 0 && (name.size() == save.size() || name[save.size()] == '.');
+    return GameFiles::isPlainName(name) && !saveOwn;
+}
+
 bool isDecimal(const std::string& text) {
     int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -223,7 +230,8 @@ void FileRecord::resetRecord() {
 void FileRecord::deletFileData() {
     auto files = getData(RECORD_FILES_KEY);
     if (!files) return;
-    for (auto& name : splitNames(*files)) QZSdkMiddleware::deleteFile(name);
+    for (auto& name : splitNames(*files))
+        if (isSideFileName(name)) QZSdkMiddleware::deleteFile(name);
 }
 
 void FileRecord::deletAllData(bool clear) {
@@ -239,7 +247,7 @@ void FileRecord::deletAllData(bool clear) {
 }
 
 bool FileRecord::setDataToFile(const std::string& file, const std::string& value) {
-    if (!GameFiles::isPlainName(file) || file == state->RECORD_DATA_FILE) {
+    if (!isSideFileName(file)) {
         platform::logError("FileRecord.setDataToFile: refused file name \"{}\"", file);
         return false;
     }
