@@ -6,7 +6,6 @@
 #include "framework/ui/director.h"
 #include "framework/ui/screen_catalogue.h"
 #include "screens/panels/main_screen.h"
-#include "framework/ui/screen_catalogue.h"
 
 PanelSplash::PanelSplash() { panelStyle = PANEL_STYLE::FULL; }
 
