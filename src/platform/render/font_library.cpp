@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/missing.h"
+#include "platform/render/surface_pixels.h"
 
 namespace platform::render {
 namespace {
@@ -24,20 +25,11 @@ uint64_t glyphKey(char32_t cp, int px, bool bold) {
 }
 
 GlyphBitmap toBitmap(SDL_Surface* surface) {
+    SurfacePixels pixels = takeSurface(surface);
     GlyphBitmap out;
-    if (!surface) return out;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(size_t(out.width) * out.height * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < out.height; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(out.width) * 4,
-                    out.rgba.begin() + size_t(y) * out.width * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    out.width = pixels.width;
+    out.height = pixels.height;
+    out.rgba = std::move(pixels.rgba);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/missing.h"
 #include "platform/render/gl.h"
 #include "platform/render/gpu.h"
+#include "platform/render/surface_pixels.h"
 
 namespace platform::render {
 namespace {
@@ -20,29 +21,6 @@ namespace {
 constexpr int kPadding = 2;
 constexpr int kLargestPacked = 1024;
 constexpr int kWhiteBlock = 4;
-
-struct SurfacePixels {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-SurfacePixels takeSurface(SDL_Surface* surface) {
-    SurfacePixels out;
-    if (!surface) return out;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(size_t(out.width) * out.height * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < out.height; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(out.width) * 4,
-                    out.rgba.begin() + size_t(y) * out.width * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return out;
-}
 
 bool readFile(const std::string& file, std::string& out) {
     std::ifstream in(file, std::ios::binary);
