@@ -60,16 +60,16 @@ std::vector<std::string> splitList(const std::string& text) {
     return parts;
 }
 
-bool readColumn(const std::string& name, const YAML::Node& spec, Column& column, std::string& error) {
+bool readColumn(const std::string& name, const YAML::Node& desc, Column& column, std::string& error) {
     column.name = name;
-    column.line = lineOf(spec);
+    column.line = lineOf(desc);
     column.none = {""};
-    if (spec.IsScalar()) {
-        if (!columnType(spec.Scalar(), column.type)) return error = "unknown type \"" + spec.Scalar() + "\"", false;
+    if (desc.IsScalar()) {
+        if (!columnType(desc.Scalar(), column.type)) return error = "unknown type \"" + desc.Scalar() + "\"", false;
         return true;
     }
-    if (!spec.IsMap()) return error = "a column is a type or a map with \"type\"", false;
-    for (auto item : spec) {
+    if (!desc.IsMap()) return error = "a column is a type or a map with \"type\"", false;
+    for (auto item : desc) {
         auto key = item.first.Scalar();
         auto& value = item.second;
         if (key == "type") {
@@ -91,7 +91,7 @@ bool readColumn(const std::string& name, const YAML::Node& spec, Column& column,
             return error = "unknown column setting \"" + key + "\" (type, ref, none, asset)", false;
         }
     }
-    if (!spec["type"]) return error = "the column has no \"type\"", false;
+    if (!desc["type"]) return error = "the column has no \"type\"", false;
     return true;
 }
 
@@ -114,17 +114,17 @@ std::vector<TableSchema> readSchema(const YAML::Node& root, const std::string& f
         TableSchema table;
         table.name = entry.first.Scalar();
         table.line = lineOf(entry.first);
-        auto& spec = entry.second;
+        auto& desc = entry.second;
         if (!seen.insert(table.name).second) {
             report.error(file, table.line, "table " + table.name + " is described twice");
             continue;
         }
-        if (!spec.IsMap()) {
+        if (!desc.IsMap()) {
             report.error(file, table.line, "table " + table.name + ": expected a map with key and columns");
             continue;
         }
         bool ok = true;
-        for (auto item : spec) {
+        for (auto item : desc) {
             auto key = item.first.Scalar();
             if (key != "key" && key != "list" && key != "group" && key != "columns") {
                 report.error(file, lineOf(item.first),
@@ -132,14 +132,14 @@ std::vector<TableSchema> readSchema(const YAML::Node& root, const std::string& f
                 ok = false;
             }
         }
-        int shapes = (spec["key"] ? 1 : 0) + (spec["list"] ? 1 : 0) + (spec["group"] ? 1 : 0);
+        int shapes = (desc["key"] ? 1 : 0) + (desc["list"] ? 1 : 0) + (desc["group"] ? 1 : 0);
         if (shapes != 1) {
             report.error(file, table.line, "table " + table.name + ": give exactly one of key, list or group");
             table.valid = false;
             tables.push_back(std::move(table));
             continue;
         }
-        if (auto key = spec["key"]) {
+        if (auto key = desc["key"]) {
             if (key.IsScalar()) {
                 table.keys = {key.Scalar()};
             } else if (key.IsSequence() && key.size() == 2) {
@@ -151,13 +151,13 @@ std::vector<TableSchema> readSchema(const YAML::Node& root, const std::string& f
                 tables.push_back(std::move(table));
                 continue;
             }
-        } else if (auto group = spec["group"]) {
+        } else if (auto group = desc["group"]) {
             table.shape = TableShape::Grouped;
             table.keys = {group.Scalar()};
         } else {
             table.shape = TableShape::List;
         }
-        auto columns = spec["columns"];
+        auto columns = desc["columns"];
         if (!columns || !columns.IsMap() || columns.size() == 0) {
             report.error(file, table.line, "table " + table.name + ": \"columns\" is a map of column name to type");
             table.valid = false;

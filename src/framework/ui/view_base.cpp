@@ -16,9 +16,15 @@ namespace ui = platform::ui;
 
 ViewBase::ViewBase() = default;
 
-std::string ViewBase::getSourceName() { throw std::logic_error("ViewBase.getSourceName is not implemented"); }
+// Every concrete view names its own UI resource and binds its own nodes; a view that forgets is a
+// programming error, raised where it is used so the frame's guard reports it.
+std::string ViewBase::getSourceName() {
+    throw std::logic_error("ViewBase.getSourceName: the view names no UI resource");
+}
 
-void ViewBase::getExportNodeNames() { throw std::logic_error("ViewBase.getExportNodeNames is not implemented"); }
+void ViewBase::getExportNodeNames() {
+    throw std::logic_error("ViewBase.getExportNodeNames: the view binds no nodes of its own");
+}
 
 std::string ViewBase::packageOf(const std::string& address) {
     auto parsed = ui::Address::parse(address);

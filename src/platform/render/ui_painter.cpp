@@ -261,31 +261,23 @@ void UiPainter::useMode(glm::vec4 shape) {
 }
 
 void UiPainter::quad(const DrawCommand& c, const Corner (&corners)[4], glm::vec4 color, glm::vec4 shape) {
-    useMode(shape);
-    auto base = uint32_t(vertices_.size());
-    const glm::vec2 half(shape.x, shape.y);
-    uint8_t rgba[4];
-    for (int k = 0; k < 4; ++k) rgba[k] = uint8_t(std::lround(color[k] * 255.0f));
-    for (const Corner& k : corners) {
-        Vertex v;
-        v.pos = c.origin + glm::vec2(c.transform * glm::vec3(k.local, 1.0f));
-        v.uv = k.uv;
-        std::copy_n(rgba, 4, v.color);
-        v.shape = shape;
-        v.local = k.local - half;
-        vertices_.push_back(v);
-    }
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+    fan(c, corners, 4, color, shape);
 }
 
-void UiPainter::polygon(const DrawCommand& c, const std::vector<Corner>& fan, glm::vec4 color, glm::vec4 shape) {
-    if (fan.size() < 3) return;
+void UiPainter::polygon(const DrawCommand& c, const std::vector<Corner>& corners, glm::vec4 color, glm::vec4 shape) {
+    if (corners.size() < 3) return;
+    fan(c, corners.data(), corners.size(), color, shape);
+}
+
+// A convex outline as a fan of triangles from its first corner (a quad is the fan 0-1-2, 0-2-3).
+void UiPainter::fan(const DrawCommand& c, const Corner* corners, size_t count, glm::vec4 color, glm::vec4 shape) {
     useMode(shape);
     auto base = uint32_t(vertices_.size());
     const glm::vec2 half(shape.x, shape.y);
     uint8_t rgba[4];
     for (int k = 0; k < 4; ++k) rgba[k] = uint8_t(std::lround(color[k] * 255.0f));
-    for (const Corner& k : fan) {
+    for (size_t n = 0; n < count; ++n) {
+        const Corner& k = corners[n];
         Vertex v;
         v.pos = c.origin + glm::vec2(c.transform * glm::vec3(k.local, 1.0f));
         v.uv = k.uv;
@@ -294,7 +286,7 @@ void UiPainter::polygon(const DrawCommand& c, const std::vector<Corner>& fan, gl
         v.local = k.local - half;
         vertices_.push_back(v);
     }
-    for (uint32_t i = 1; i + 1 < fan.size(); ++i) {
+    for (uint32_t i = 1; i + 1 < count; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);
         indices_.push_back(base + i + 1);

@@ -62,6 +62,7 @@ private:
     void applyClip(bool clipped, glm::ivec4 rect);
     void polygon(const DrawCommand& c, const std::vector<Corner>& fan, glm::vec4 color, glm::vec4 shape);
     void quad(const DrawCommand& c, const Corner (&corners)[4], glm::vec4 color, glm::vec4 shape);
+    void fan(const DrawCommand& c, const Corner* corners, size_t count, glm::vec4 color, glm::vec4 shape);
     void cells(const DrawCommand& c, glm::vec4 color, glm::vec4 shape, const std::vector<float>& xs,
                const std::vector<float>& ys, const std::vector<float>& us, const std::vector<float>& vs);
     const TextLayout& layoutFor(const std::string& text, const TextStyle& style);

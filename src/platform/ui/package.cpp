@@ -423,14 +423,14 @@ void UiPackages::applyOverrides(Package& pkg, Component& c, const Json& o) {
 
 void UiPackages::buildChildren(Package& pkg, const Json& def, Component& target, int depth) {
     std::vector<std::pair<Ref<Node>, const Json*>> built;
-    for (auto& spec : member(def, "children")) {
-        if (auto n = buildNode(pkg, spec, target, depth)) built.emplace_back(n, &spec);
+    for (auto& desc : member(def, "children")) {
+        if (auto n = buildNode(pkg, desc, target, depth)) built.emplace_back(n, &desc);
     }
     // Groups and pages refer to siblings and controllers by name, so they are joined once all exist.
-    for (auto& [node, spec] : built) {
-        if (auto g = spec->find("group"); g != spec->end() && g->is_string())
+    for (auto& [node, desc] : built) {
+        if (auto g = desc->find("group"); g != desc->end() && g->is_string())
             node->setGroup(refCast<Group>(target.child(*g)));
-        if (auto pages = spec->find("pages"); pages != spec->end() && pages->is_object()) {
+        if (auto pages = desc->find("pages"); pages != desc->end() && pages->is_object()) {
             auto ctl = target.controller(text(*pages, "controller"));
             if (!ctl) continue;
             std::vector<int> shown;
@@ -438,42 +438,42 @@ void UiPackages::buildChildren(Package& pkg, const Json& def, Component& target,
                 if (p.is_string()) shown.push_back(ctl->pageIndex(p));
             node->showOnPages(ctl, shown);
         }
-        if (auto pos = spec->find("positions"); pos != spec->end() && pos->is_object()) {
+        if (auto pos = desc->find("positions"); pos != desc->end() && pos->is_object()) {
             auto ctl = target.controller(text(*pos, "controller"));
             if (!ctl) continue;
             for (auto& [page, at] : member(*pos, "at", true).items())
                 node->placeOnPage(ctl, ctl->pageIndex(page), vec2Of(at));
             node->applyController(*ctl);
         }
-        if (auto sel = spec->find("selects"); sel != spec->end() && sel->is_object())
+        if (auto sel = desc->find("selects"); sel != desc->end() && sel->is_object())
             if (auto b = refCast<Button>(node))
                 b->setRelatedController(target.controller(text(*sel, "controller")), text(*sel, "page"));
     }
 }
 
-Ref<Node> UiPackages::buildNode(Package& pkg, const Json& spec, Component& parent, int depth) {
+Ref<Node> UiPackages::buildNode(Package& pkg, const Json& desc, Component& parent, int depth) {
     auto& ui = UiSystem::current();
-    auto kind = text(spec, "kind", "component");
+    auto kind = text(desc, "kind", "component");
     Ref<Node> node;
     if (kind == "component") {
-        if (spec.contains("item")) {
-            node = buildComponent(text(spec, "item"), &spec, depth + 1);
+        if (desc.contains("item")) {
+            node = buildComponent(text(desc, "item"), &desc, depth + 1);
         } else {
             auto c = ui.create<Component>();
-            c->setOpaque(flag(spec, "opaque", false));
-            c->setClipping(flag(spec, "clip", false));
-            c->setSize(vec2Of(spec.value("size", Json())));
-            buildChildren(pkg, spec, *c, depth + 1);
+            c->setOpaque(flag(desc, "opaque", false));
+            c->setClipping(flag(desc, "clip", false));
+            c->setSize(vec2Of(desc.value("size", Json())));
+            buildChildren(pkg, desc, *c, depth + 1);
             node = c;
         }
     } else if (kind == "image") {
         auto i = ui.create<Image>();
-        if (spec.contains("picture"))
-            if (auto pic = pictureIn(pkg, text(spec, "picture"))) i->setPicture(*pic);
-        i->setColor(colorOf(spec.value("color", Json()), glm::vec4(1)));
-        auto flip = text(spec, "flip");
+        if (desc.contains("picture"))
+            if (auto pic = pictureIn(pkg, text(desc, "picture"))) i->setPicture(*pic);
+        i->setColor(colorOf(desc.value("color", Json()), glm::vec4(1)));
+        auto flip = text(desc, "flip");
         i->setFlip(flip == "x" || flip == "both", flip == "y" || flip == "both");
-        if (auto f = spec.find("fill"); f != spec.end() && f->is_object()) {
+        if (auto f = desc.find("fill"); f != desc.end() && f->is_object()) {
             auto m = text(*f, "method");
             auto method = m == "radial"       ? Image::Fill::Radial360
                           : m == "horizontal" ? Image::Fill::Horizontal
@@ -485,59 +485,59 @@ Ref<Node> UiPackages::buildNode(Package& pkg, const Json& spec, Component& paren
     } else if (kind == "text" || kind == "input") {
         Ref<TextField> t = kind == "input" ? Ref<TextField>(ui.create<TextInput>()) : ui.create<TextField>();
         if (auto in = refCast<TextInput>(t)) {
-            in->setPrompt(text(spec, "prompt"));
-            in->setMaxLength(static_cast<int>(number(spec, "maxLength", 0)));
+            in->setPrompt(text(desc, "prompt"));
+            in->setMaxLength(static_cast<int>(number(desc, "maxLength", 0)));
         }
-        auto a = text(spec, "autoSize", kind == "input" ? "none" : "both");
+        auto a = text(desc, "autoSize", kind == "input" ? "none" : "both");
         t->setAutoSize(a == "height"   ? TextField::AutoSize::Height
                        : a == "none"   ? TextField::AutoSize::None
                        : a == "shrink" ? TextField::AutoSize::Shrink
                                        : TextField::AutoSize::Both);
-        if (spec.contains("size")) t->setSize(vec2Of(spec["size"]));
-        auto v = text(spec, "valign", "top");
+        if (desc.contains("size")) t->setSize(vec2Of(desc["size"]));
+        auto v = text(desc, "valign", "top");
         t->setVerticalAlign(v == "middle"   ? TextField::VerticalAlign::Middle
                             : v == "bottom" ? TextField::VerticalAlign::Bottom
                                             : TextField::VerticalAlign::Top);
-        t->setStyle(textStyleOf(spec.value("font", Json())));
-        t->setText(text(spec, "text"));
+        t->setStyle(textStyleOf(desc.value("font", Json())));
+        t->setText(text(desc, "text"));
         node = t;
     } else if (kind == "graph") {
         auto g = ui.create<Graph>();
-        auto shape = text(spec, "shape", "rect");
+        auto shape = text(desc, "shape", "rect");
         g->setShape(shape == "empty"       ? Graph::Shape::Empty
                     : shape == "roundRect" ? Graph::Shape::RoundRect
                     : shape == "ellipse"   ? Graph::Shape::Ellipse
                                            : Graph::Shape::Rect);
-        g->setFillColor(colorOf(spec.value("fill", Json()), glm::vec4(1)));
-        g->setCornerRadius(number(spec, "radius", 0));
-        if (auto line = spec.find("line"); line != spec.end() && line->is_array() && line->size() == 2)
+        g->setFillColor(colorOf(desc.value("fill", Json()), glm::vec4(1)));
+        g->setCornerRadius(number(desc, "radius", 0));
+        if (auto line = desc.find("line"); line != desc.end() && line->is_array() && line->size() == 2)
             g->setLine((*line)[0].get<float>(), colorOf((*line)[1], glm::vec4(0, 0, 0, 1)));
         node = g;
     } else if (kind == "loader") {
         auto l = ui.create<Loader>();
-        auto fill = text(spec, "fillMode", "scale");
+        auto fill = text(desc, "fillMode", "scale");
         l->setFill(fill == "none"          ? Loader::FillMode::None
                    : fill == "matchHeight" ? Loader::FillMode::ScaleMatchHeight
                    : fill == "matchWidth"  ? Loader::FillMode::ScaleMatchWidth
                    : fill == "free"        ? Loader::FillMode::ScaleFree
                    : fill == "noBorder"    ? Loader::FillMode::ScaleNoBorder
                                            : Loader::FillMode::Scale);
-        l->setColor(colorOf(spec.value("color", Json()), glm::vec4(1)));
-        if (spec.contains("size")) l->setSize(vec2Of(spec["size"]));
-        l->setUrl(text(spec, "url"));
+        l->setColor(colorOf(desc.value("color", Json()), glm::vec4(1)));
+        if (desc.contains("size")) l->setSize(vec2Of(desc["size"]));
+        l->setUrl(text(desc, "url"));
         node = l;
     } else if (kind == "list") {
         auto l = ui.create<List>();
-        auto layout = text(spec, "layout", "column");
+        auto layout = text(desc, "layout", "column");
         l->setLayout(layout == "row"    ? List::Layout::Row
                      : layout == "grid" ? List::Layout::Grid
                                         : List::Layout::Column);
-        glm::vec2 gap = vec2Of(spec.value("gap", Json()));
+        glm::vec2 gap = vec2Of(desc.value("gap", Json()));
         l->setGaps(gap.x, gap.y);
-        l->setDefaultItem(text(spec, "item"));
-        l->setSize(vec2Of(spec.value("size", Json())));
-        l->setVirtual(flag(spec, "virtual", false));
-        l->setNumItems(static_cast<int>(number(spec, "count", 0)));
+        l->setDefaultItem(text(desc, "item"));
+        l->setSize(vec2Of(desc.value("size", Json())));
+        l->setVirtual(flag(desc, "virtual", false));
+        l->setNumItems(static_cast<int>(number(desc, "count", 0)));
         node = l;
     } else if (kind == "group") {
         node = ui.create<Group>();
@@ -546,16 +546,16 @@ Ref<Node> UiPackages::buildNode(Package& pkg, const Json& spec, Component& paren
         return {};
     }
     if (!node) return {};
-    node->setName(text(spec, "name"));
-    if (spec.contains("size")) node->setSize(vec2Of(spec["size"]));
-    node->setPivot(vec2Of(spec.value("pivot", Json())), flag(spec, "anchor", false));
-    node->setPosition(vec2Of(spec.value("at", Json())));
-    node->setScale(vec2Of(spec.value("scale", Json()), {1, 1}));
-    node->setRotation(number(spec, "rotation", 0));
-    node->setAlpha(number(spec, "alpha", 1));
-    node->setVisible(flag(spec, "visible", true));
-    if (spec.contains("touchable")) node->setTouchable(flag(spec, "touchable", true));
-    node->setRelations(relationsOf(spec.value("relate", Json())));
+    node->setName(text(desc, "name"));
+    if (desc.contains("size")) node->setSize(vec2Of(desc["size"]));
+    node->setPivot(vec2Of(desc.value("pivot", Json())), flag(desc, "anchor", false));
+    node->setPosition(vec2Of(desc.value("at", Json())));
+    node->setScale(vec2Of(desc.value("scale", Json()), {1, 1}));
+    node->setRotation(number(desc, "rotation", 0));
+    node->setAlpha(number(desc, "alpha", 1));
+    node->setVisible(flag(desc, "visible", true));
+    if (desc.contains("touchable")) node->setTouchable(flag(desc, "touchable", true));
+    node->setRelations(relationsOf(desc.value("relate", Json())));
     parent.addChild(node);
     return node;
 }

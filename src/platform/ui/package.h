@@ -84,7 +84,7 @@ public:
 private:
     struct Package;
     Package* find(const std::string& name, bool loadIfMissing);
-    Ref<Node> buildNode(Package& pkg, const Json& spec, Component& parent, int depth);
+    Ref<Node> buildNode(Package& pkg, const Json& desc, Component& parent, int depth);
     Ref<Component> buildComponent(const std::string& address, const Json* overrides, int depth);
     void buildChildren(Package& pkg, const Json& def, Component& target, int depth);
     /// What an instance (or a variant) changes on the component it builds: title, icon, value, children.
