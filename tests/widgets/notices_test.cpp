@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 #include "framework/core/obj_extentions.h"
+#include "framework/core/pool.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/dialogs/panel_dialog.h"
 #include "framework/ui/tools_ui.h"
 #include "platform/ui/controller.h"
+#include "platform/ui/image.h"
+#include "screens/widgets/custom_score_bar.h"
 #include "screens/widgets/icon_toast.h"
 #include "screens/widgets/text_toast.h"
+#include "screens/widgets/view_tip_icon.h"
 #include "stage/notices/mgr_alert.h"
 #include "widget_fixture.h"
 
@@ -30,6 +37,14 @@ std::vector<std::string> shownTexts() {
     for (auto& t : ViewTipItem::itemList())
         if (t && !t->isDone()) texts.push_back(t->m_text);
     return texts;
+}
+
+template <class T>
+std::vector<Ref<T>> onLayer(int layer) {
+    std::vector<Ref<T>> found;
+    for (auto& node : Director::getLayer(layer)->children())
+        if (auto typed = platform::refCast<T>(node)) found.push_back(typed);
+    return found;
 }
 
 }  // namespace
@@ -71,6 +86,24 @@ TEST_F(Toasts, TheSameTextWhileShownReplaysInPlaceAndAfterItEndedShowsAgain) {
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"钱不够~"}));
 }
 
+TEST_F(Toasts, TheTextsPillFollowsItsWidthAndAWideTextShrinksToTheScreen) {
+    auto shown = [](const char* text) {
+        mgrAlert::alertText(text);
+        auto toast = ViewTipItem::itemList().front();
+        auto pill = toast->findChildAs<ui::Image>("cc_pill");
+        float label = toast->textLabel->width() * toast->textLabel->scale().x;
+        return std::tuple{label, pill->width(), pill->x()};
+    };
+    auto [shortLabel, shortPill, shortX] = shown("钱不够~");
+    auto [label, pill, x] = shown("已达招募数量上限");
+    EXPECT_GT(label, shortLabel);
+    EXPECT_FLOAT_EQ(pill - label, shortPill - shortLabel);  // the same margins
+    EXPECT_FLOAT_EQ(x, -pill / 2);
+    auto [wideLabel, widePill, wideX] = shown("兑换码兑换失败兑换码兑换失败兑换码兑换失败兑换码兑换失败");
+    EXPECT_FLOAT_EQ(wideLabel, 576);
+    EXPECT_FLOAT_EQ(widePill, 576);
+}
+
 TEST_F(Toasts, TwoEqualIconToastsAreTwoToastsAtTheCentre) {
     mgrAlert::alertIconAmount("ui://base/item_2", "+5", "0", "0");
     mgrAlert::alertIconAmount("ui://base/item_2", "+5", "0", "0");
@@ -87,6 +120,24 @@ TEST_F(Toasts, TwoEqualIconToastsAreTwoToastsAtTheCentre) {
     EXPECT_TRUE(list[0]->isDone() && list[1]->isDone());
 }
 
+TEST_F(Toasts, IconToastsGrowFromNothingAlsoWhenReused) {
+    auto growing = [&](const Ref<IconAmountTipItem>& toast) {
+        game.frames(3);
+        float s = toast->animNode->scale().x;
+        return s > 0 && s < 1;
+    };
+    mgrAlert::alertIconAmount("", "+1", "0", "0");
+    auto first = IconAmountTipItem::itemList().front();
+    EXPECT_TRUE(growing(first));
+    game.seconds(0.5);
+    EXPECT_EQ(first->animNode->scale(), glm::vec2(1, 1));
+    for (int i = 0; i < 3; ++i) mgrAlert::alertIconAmount("", "+1", "0", "0");
+    game.seconds(1.5);
+    mgrAlert::alertIconAmount("", "+2", "0", "0");  // a fifth: the first toast again
+    ASSERT_EQ(IconAmountTipItem::itemList().front(), first);
+    EXPECT_TRUE(growing(first));
+}
+
 TEST_F(Toasts, ItemTextsSkipUnknownIdsAndNeverReadANameAsAFormat) {
     std::vector<ItemInfo> items{{"701", 3, "", "", 0, {}}, {"not_an_item", 1, "", "", 0, {}}, {"9", 7, "", "", 0, {}}};
     mgrAlert::alertItemsByText(&items);
@@ -94,6 +145,56 @@ TEST_F(Toasts, ItemTextsSkipUnknownIdsAndNeverReadANameAsAFormat) {
     mgrAlert::alertNoEnough("not_an_item");
     mgrAlert::alertNoEnough("2");
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"金币不足!", "100%{}{1}%s", "无限堆叠3次"}));
+}
+
+struct Pops : WidgetScreens {};
+
+TEST_F(Pops, AnItemPopShowsItsSignedAmountWhereAskedAndGoesAway) {
+    struct Case {
+        int amount;
+        glm::vec2 at, shownAt;
+        const char* label;
+    };
+    for (auto c : {Case{-5, {0, 0}, {288, 512}, "-5"}, Case{0, {0, 5}, {0, 5}, "+0"},
+                   Case{std::numeric_limits<int>::min(), {40, 60}, {40, 60}, "-2147483648"}}) {
+        mgrAlert::alertItemTipIcon("2", c.amount, c.at);
+        game.frames(1);
+        auto pops = onLayer<ViewTipIcon>(PANEL_LAYER::TOP);
+        ASSERT_EQ(pops.size(), 1u);
+        EXPECT_EQ(pops[0]->position(), c.shownAt);
+        EXPECT_EQ(pops[0]->labelAmount->text(), c.label);
+        EXPECT_EQ(pops[0]->loaderIcon->url(), "ui://base/item_2");
+        game.seconds(1.5);
+        EXPECT_TRUE(onLayer<ViewTipIcon>(PANEL_LAYER::TOP).empty());
+    }
+}
+
+TEST_F(Pops, ScoreNumbersRiseFromWhereEachPlayStartsAndGoBackToThePool) {
+    mgrAlert::alertNumber({100, 500, 0});
+    mgrAlert::alertNumber({200, 600, 0});
+    auto bars = onLayer<CustomScoreBar>(PANEL_LAYER::TOP);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(CustomScoreBar::scoreCount(), 2);
+    int value = std::stoi(bars[0]->score->text().substr(1));
+    EXPECT_TRUE(bars[0]->score->text()[0] == '+' && value >= 1000 && value <= 9999) << bars[0]->score->text();
+    bars[0]->play(0, 0, 1);  // asked again while playing: only a warning
+    EXPECT_EQ(bars[0]->position(), glm::vec2(100, 500));
+    EXPECT_EQ(CustomScoreBar::scoreCount(), 2);
+    game.seconds(1);
+    EXPECT_TRUE(onLayer<CustomScoreBar>(PANEL_LAYER::TOP).empty());
+    EXPECT_EQ(CustomScoreBar::scoreCount(), 0);
+    EXPECT_EQ(Pool::Inst().countByKey(CustomScoreBar::kPoolKey), 2u);
+
+    mgrAlert::alertNumber({300, 800, 0});  // a pooled bar, at a new place
+    auto again = onLayer<CustomScoreBar>(PANEL_LAYER::TOP);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_TRUE(again[0] == bars[0] || again[0] == bars[1]);
+    game.seconds(0.42);  // just into the rise
+    EXPECT_EQ(again[0]->x(), 300);
+    EXPECT_GT(again[0]->y(), 600);  // the earlier plays began at 500 and 600
+    EXPECT_LT(again[0]->y(), 800);
+    game.seconds(0.5);
+    EXPECT_EQ(again[0]->y(), 0);
 }
 
 struct Dialogs : WidgetScreens {};

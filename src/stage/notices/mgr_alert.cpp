@@ -226,7 +226,11 @@ void mgrAlert::alertItemTipIcon(const std::string& itemId, int amount, glm::vec2
     auto view = ui::make<ViewTipIcon>();
     view->create([view, itemId, amount, gPos](bool ok) {
         auto* v = view.tryGet();
-        if (!ok || !v) return;
+        if (!v) return;
+        if (!ok) {
+            v->Dispose();
+            return;
+        }
         if (auto layer = Director::getLayer(PANEL_LAYER::TOP)) layer->addChild(view);
         v->setPosition(gPos);
         v->fillData(itemId, amount);
