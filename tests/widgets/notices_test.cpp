@@ -8,6 +8,7 @@
 
 #include "framework/core/obj_extentions.h"
 #include "framework/core/pool.h"
+#include "framework/fx/icon_anim.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/dialogs/panel_dialog.h"
 #include "framework/ui/tools_ui.h"
@@ -145,6 +146,8 @@ TEST_F(Toasts, ItemTextsSkipUnknownIdsAndNeverReadANameAsAFormat) {
     mgrAlert::alertNoEnough("not_an_item");
     mgrAlert::alertNoEnough("2");
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"金币不足!", "100%{}{1}%s", "无限堆叠3次"}));
+    mgrAlert::alertFmtText("改变[{0}]数量{1}{2}{x}{", {"{1}", "3"});
+    EXPECT_EQ(shownTexts().front(), "改变[{1}]数量3{2}{x}{");
 }
 
 struct Pops : WidgetScreens {};
@@ -195,6 +198,23 @@ TEST_F(Pops, ScoreNumbersRiseFromWhereEachPlayStartsAndGoBackToThePool) {
     EXPECT_LT(again[0]->y(), 800);
     game.seconds(0.5);
     EXPECT_EQ(again[0]->y(), 0);
+}
+
+TEST_F(Pops, ACaptionCalledAgainStaysOneAndLeaves1Point3SecondsAfterTheLastCall) {
+    auto captions = [] { return onLayer<IconAnim>(PANEL_LAYER::UI_TOP); };
+    mgrAlert::alertDownText(1);
+    game.seconds(1);
+    mgrAlert::alertDownText(2);
+    game.seconds(0.6);  // past the first call's end
+    auto shown = captions();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->loader->url(), "ui://main/mark_02");
+    EXPECT_EQ(shown[0]->position(), glm::vec2(288, 512 - 200));
+    game.seconds(0.8);
+    EXPECT_TRUE(captions().empty());
+    mgrAlert::alertDownText(3);  // the same icon again
+    ASSERT_EQ(captions().size(), 1u);
+    EXPECT_EQ(captions()[0], shown[0]);
 }
 
 struct Dialogs : WidgetScreens {};
