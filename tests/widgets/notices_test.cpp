@@ -112,8 +112,13 @@ TEST_F(Dialogs, ADoubleTapOnYesRunsTheActionOnceWhileTheDialogPopsOut) {
     EXPECT_EQ(yes, 1);
     EXPECT_TRUE(dialog->isClosing());
     EXPECT_TRUE(Director::findPanel<PanelDialog>());  // still stacked during its pop-out
-    tap(yesAt);
-    tap(noAt);
+    // Quick taps within the next frame, while the buttons have barely begun to shrink.
+    auto& input = game.engine.input();
+    for (auto at : {yesAt, noAt}) {
+        input.touch(0, platform::TouchPhase::Down, at);
+        input.touch(0, platform::TouchPhase::Up, at);
+    }
+    game.frames(1);
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 0);
     game.seconds(0.5);
