@@ -40,7 +40,8 @@ TEST(SceneTaps, OnlyThePrimaryPointerTapsAndAHitNamesTheObject) {
     World w;
     w.object("camera", {0, 0, -10})->addComponent<platform::render::Camera>();
     w.object("crate", {0, 0, 0})->addComponent<platform::BoxCollider>()->size = {2, 2, 2};
-    w.object("taps", {0, 0, 0})->addComponent<ColliderEvent>();
+    auto detector = w.object("taps", {0, 0, 0});
+    detector->addComponent<ColliderEvent>();
     std::vector<std::string> tapped;
     QZEventDispatcher::RegisterCommonEvent(BASE_MSG::MSG_ON_CLICK_COLLIDER_DOWN, [&](const EventData& data) {
         auto* o = data.as<platform::GameObject>();
@@ -58,6 +59,12 @@ TEST(SceneTaps, OnlyThePrimaryPointerTapsAndAHitNamesTheObject) {
     // A press beside the crate hits nothing.
     w.touch(0, TouchPhase::Down, {10, 10});
     w.touch(0, TouchPhase::Up, {10, 10});
+    // A press made while the detector slept is not taken for a tap when it wakes.
+    detector->setActive(false);
+    w.touch(0, TouchPhase::Down, centre);
+    w.touch(0, TouchPhase::Up, centre);
+    detector->setActive(true);
+    w.frames(2);
     EXPECT_EQ(tapped, (std::vector<std::string>{"crate", "crate"}));
     EXPECT_TRUE(w.logged("click...crate"));
 }

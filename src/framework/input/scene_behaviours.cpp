@@ -62,7 +62,7 @@ void ColliderEvent::awake() {
                 return false;
             auto& down = self->engine().input().activeTouches();
             if (down.size() == 1 && down.front().id == e.touch.id) {
-                self->pressed = true;
+                self->pressedFrame = self->engine().frameCount();
                 self->pressedAt = e.touch.position;
             }
             return false;
@@ -71,8 +71,9 @@ void ColliderEvent::awake() {
 }
 
 void ColliderEvent::update() {
-    if (!pressed) return;
-    pressed = false;
+    // Only a press of this frame: one made while the object slept is not a tap on what it shows now.
+    if (pressedFrame != engine().frameCount()) return;
+    pressedFrame = 0;
     auto camera = platform::render::Camera::main();
     if (!camera) return;
     auto ray = camera->screenPointToRay(pressedAt);
