@@ -6,7 +6,9 @@
 #include "framework/core/obj_extentions.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/dialogs/panel_dialog.h"
+#include "framework/ui/dialogs/placeholder_panels.h"
 #include "framework/ui/tools_ui.h"
+#include "platform/core/missing.h"
 #include "platform/ui/controller.h"
 #include "screens/widgets/icon_toast.h"
 #include "screens/widgets/text_toast.h"
@@ -146,6 +148,18 @@ TEST_F(Dialogs, TheTipDialogShowsThePageOfItsType) {
         game.frames(1);
         EXPECT_FALSE(Director::findPanel<PanelCommonTipDialog>());
     }
+}
+
+TEST_F(Dialogs, TheEmptyCoversBuildFromTheirPackagesAndOnlyClose) {
+    bool built[2] = {false, false};
+    Director::openPanel<PanelWarpWithWhite>(std::any{}, [&](bool ok) { built[0] = ok; });
+    Director::openPanel<PanelWarpWithoutAnim>(std::any{}, [&](bool ok) { built[1] = ok; });
+    game.frames(2);
+    EXPECT_TRUE(built[0] && built[1]);
+    EXPECT_TRUE(platform::missingList().empty());
+    Director::closePanel<PanelWarpWithWhite>();
+    Director::closePanel<PanelWarpWithoutAnim>();
+    EXPECT_TRUE(Director::panels(PANEL_LAYER::UI).empty());
 }
 
 struct Anchoring : WidgetScreens {
