@@ -11,7 +11,9 @@
 #include "framework/fx/icon_anim.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/dialogs/panel_dialog.h"
+#include "framework/ui/dialogs/placeholder_panels.h"
 #include "framework/ui/tools_ui.h"
+#include "platform/core/missing.h"
 #include "platform/ui/controller.h"
 #include "platform/ui/image.h"
 #include "screens/widgets/custom_score_bar.h"
@@ -233,8 +235,13 @@ TEST_F(Dialogs, ADoubleTapOnYesRunsTheActionOnceWhileTheDialogPopsOut) {
     EXPECT_EQ(yes, 1);
     EXPECT_TRUE(dialog->isClosing());
     EXPECT_TRUE(Director::findPanel<PanelDialog>());  // still stacked during its pop-out
-    tap(yesAt);
-    tap(noAt);
+    // Quick taps within the next frame, while the buttons have barely begun to shrink.
+    auto& input = game.engine.input();
+    for (auto at : {yesAt, noAt}) {
+        input.touch(0, platform::TouchPhase::Down, at);
+        input.touch(0, platform::TouchPhase::Up, at);
+    }
+    game.frames(1);
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 0);
     game.seconds(0.5);
@@ -262,6 +269,18 @@ TEST_F(Dialogs, TheTipDialogShowsThePageOfItsType) {
         game.frames(1);
         EXPECT_FALSE(Director::findPanel<PanelCommonTipDialog>());
     }
+}
+
+TEST_F(Dialogs, TheEmptyCoversBuildFromTheirPackagesAndOnlyClose) {
+    bool built[2] = {false, false};
+    Director::openPanel<PanelWarpWithWhite>(std::any{}, [&](bool ok) { built[0] = ok; });
+    Director::openPanel<PanelWarpWithoutAnim>(std::any{}, [&](bool ok) { built[1] = ok; });
+    game.frames(2);
+    EXPECT_TRUE(built[0] && built[1]);
+    EXPECT_TRUE(platform::missingList().empty());
+    Director::closePanel<PanelWarpWithWhite>();
+    Director::closePanel<PanelWarpWithoutAnim>();
+    EXPECT_TRUE(Director::panels(PANEL_LAYER::UI).empty());
 }
 
 struct Anchoring : WidgetScreens {

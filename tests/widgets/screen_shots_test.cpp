@@ -8,6 +8,7 @@
 #include "framework/input/joy_stick.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/dialogs/panel_dialog.h"
+#include "framework/ui/panel_wait.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_rendering.h"
 #include "screens/panels/main_screen.h"
@@ -70,6 +71,12 @@ TEST_F(Shots, DialogsAndToasts) {
         Director::closePanel<PanelCommonTipDialog>();
         game.frames(2);
     }
+    Director::showWait("shot");
+    game.seconds(0.4);
+    ASSERT_TRUE(Director::findPanel<PanelWait>());
+    shot("wait");
+    Director::hideWait("shot");
+    game.frames(2);
     mgrAlert::alertText("钱不够~");
     mgrAlert::alertText("已达招募数量上限");
     mgrAlert::alertIconAmount("ui://base/item_2", "+120", "0", "0");
