@@ -287,26 +287,62 @@ struct Anchoring : WidgetScreens {
     void SetUp() override {}
 };
 
-TEST_F(Anchoring, EdgesMoveByTheRootsExtraSizeAndAgainGivesTheSamePlace) {
-    struct Case {
+TEST_F(Anchoring, EveryEdgeAndCornerMovesByTheRootsExtraSizeAndAgainGivesTheSamePlace) {
+    struct Shape {
         platform::ScreenInfo screen;
-        float offsetX, offsetY;
+        glm::vec2 root, offset;
     };
-    for (auto c :
-         {Case{{576, 1024}, 0, 0}, Case{{576, 1248}, 0, 64}, Case{{576, 1100}, 0, 38}, Case{{768, 1024}, 96, 0}}) {
-        start(c.screen);
-        EXPECT_FLOAT_EQ(ObjExtentions::uiOffsetX(), c.offsetX);
-        EXPECT_FLOAT_EQ(ObjExtentions::uiOffsetY(), c.offsetY);
+    struct Anchor {
+        const char* name;
+        void (*apply)(ui::Node&);
+        glm::vec2 direction;  // which way each axis moves; 0 leaves it alone
+    };
+    const Anchor anchors[] = {
+        {"LeftTop", [](ui::Node& n) { ObjExtentions::WidgetLeftTop(n); }, {-1, -1}},
+        {"RightTop", [](ui::Node& n) { ObjExtentions::WidgetRightTop(n); }, {1, -1}},
+        {"LeftBottom", [](ui::Node& n) { ObjExtentions::WidgetLeftBottom(n); }, {-1, 1}},
+        {"RightBottom", [](ui::Node& n) { ObjExtentions::WidgetRightBottom(n); }, {1, 1}},
+        {"RightBottom, no horizontal", [](ui::Node& n) { ObjExtentions::WidgetRightBottom(n, true, false); }, {0, 1}},
+        {"LeftTop, no vertical", [](ui::Node& n) { ObjExtentions::WidgetLeftTop(n, false, true); }, {-1, 0}},
+        {"Left", [](ui::Node& n) { ObjExtentions::WidgetLeft(n); }, {-1, 0}},
+        {"Right", [](ui::Node& n) { ObjExtentions::WidgetRight(n); }, {1, 0}},
+        {"Top", [](ui::Node& n) { ObjExtentions::WidgetTop(n); }, {0, -1}},
+        {"Bottom", [](ui::Node& n) { ObjExtentions::WidgetBottom(n); }, {0, 1}},
+    };
+    // The shipped shapes, a long phone between them, and one taller than the design allows for.
+    for (auto shape : {Shape{{576, 1024}, {576, 1024}, {0, 0}}, Shape{{576, 1248}, {576, 1248}, {0, 64}},
+                       Shape{{768, 1024}, {768, 1024}, {96, 0}}, Shape{{576, 1100}, {576, 1100}, {0, 38}},
+                       Shape{{1152, 2800}, {576, 1400}, {0, 64}}}) {
+        start(shape.screen);
+        ASSERT_EQ(ui.rootSize(), shape.root);
+        EXPECT_FLOAT_EQ(ObjExtentions::uiOffsetX(), shape.offset.x);
+        EXPECT_FLOAT_EQ(ObjExtentions::uiOffsetY(), shape.offset.y);
+        const glm::vec2 designed{100, 900};
+        for (auto& anchor : anchors) {
+            SCOPED_TRACE(std::string(anchor.name) + " at " + std::to_string(shape.screen.width) + " x " +
+                         std::to_string(shape.screen.height));
+            auto node = ui::make<ui::Component>();
+            node->setPosition(designed);
+            ObjExtentions::initOriginPos(*node);
+            EXPECT_EQ(node->position(), designed) << "recording the origin moves nothing";
+            anchor.apply(*node);
+            glm::vec2 placed = designed + anchor.direction * shape.offset;
+            EXPECT_EQ(node->position(), placed);
+            anchor.apply(*node);
+            EXPECT_EQ(node->position(), placed) << "a second call starts again from the designed place";
+            node->dispose();
+        }
+        // A node moved by hand since its first anchoring goes back to its edge; a disabled axis keeps the
+        // hand-set value.
         auto node = ui::make<ui::Component>();
-        node->setPosition({100, 900});
+        node->setPosition(designed);
         ObjExtentions::WidgetBottom(*node);
-        EXPECT_EQ(node->position(), glm::vec2(100, 900 + c.offsetY));
-        node->setPosition({5, 5});  // moved by hand
+        node->setPosition({5, 5});
         ObjExtentions::WidgetRightBottom(*node);
-        ObjExtentions::WidgetRightBottom(*node);
-        EXPECT_EQ(node->position(), glm::vec2(100 + c.offsetX, 900 + c.offsetY));
+        EXPECT_EQ(node->position(), designed + shape.offset);
+        node->setPosition({5, 5});
         ObjExtentions::WidgetLeft(*node);
-        EXPECT_EQ(node->position(), glm::vec2(100 - c.offsetX, 900 + c.offsetY));
+        EXPECT_EQ(node->position(), glm::vec2(designed.x - shape.offset.x, 5));
         node->dispose();
     }
 }
