@@ -1,16 +1,20 @@
 // The interface helpers as a screen uses them: one callback for all of a node's touches, the hit test that
 // tells a release inside from one outside, the curved flights, and a node drawn into a picture.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "framework/core/obj_extentions.h"
 #include "framework/ui/tools_ui.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/graph.h"
 #include "platform/ui/loader.h"
+#include "support/fake_asset_source.h"
 #include "support/game.h"
 #include "ui_fixture.h"
 
@@ -44,7 +48,49 @@ Ref<ui::Graph> box(UiFixture& f, glm::vec4 rect, glm::vec4 colour = {1, 1, 1, 1}
     return g;
 }
 
+/// The bytes of a small PNG file, as a bundle holds them.
+std::string pngBytes(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 228, 87, 46, 255));
+    std::string bytes(64 * 1024, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), int(bytes.size()));
+    IMG_SavePNG_RW(surface, out, 0);
+    bytes.resize(std::size_t(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
 }  // namespace
+
+TEST(LoadFromAA, ShowsThePictureAtAnAddressOnceItArrivesAndIgnoresMissingOnesAndGoneLoaders) {
+    UiFixture f;
+    auto source = FakeAssetSource::install();
+    const std::string icon = "Assets/Game/res/food/icon_1101.png";
+    std::string error;
+    auto texture = std::dynamic_pointer_cast<TextureAsset>(AssetFactory::make(icon, "png", pngBytes(12, 8), error));
+    ASSERT_TRUE(texture) << error;
+    source->put(icon, texture);
+
+    auto shown = f.add<ui::Loader>({0, 0, 0, 0});
+    auto missing = f.add<ui::Loader>({0, 0, 0, 0});
+    auto gone = f.add<ui::Loader>({0, 0, 0, 0});
+    shown->setAutoSize(true);
+    ObjExtentions::loadFromAA(shown, icon);
+    ObjExtentions::loadFromAA(missing, "Assets/Game/res/food/none.png");
+    ObjExtentions::loadFromAA(gone, icon);
+    ObjExtentions::loadFromAA(missing, "");
+    EXPECT_EQ(source->requests.size(), 2u) << "one load an address, none for an empty one";
+    EXPECT_FALSE(shown->picture());
+    gone->dispose();
+    source->answerAll();
+
+    ASSERT_TRUE(shown->picture());
+    EXPECT_EQ(shown->picture()->name, icon);
+    EXPECT_EQ(shown->size(), glm::vec2(12, 8));
+    EXPECT_TRUE(f.engine.system<render::Renderer>().pictures().has(icon));
+    EXPECT_FALSE(missing->picture());
+}
 
 TEST(RegisterTouch, ReplacesTheNodesListenersAndTellsAReleaseOutsideFromOneInside) {
     UiFixture f;

@@ -83,6 +83,6 @@ public:
     /// Draws the node and its children, as they stand on the next frame, into a new picture of `scale`
     /// pixels per UI unit (shown in a loader it keeps the node's size). The start-up object runs the
     /// wait; without it, or when the node is gone or the picture cannot be drawn, the callback gets
-    /// nothing (at once when there is no start-up object).
+    /// nothing (at once when there is no start-up object). Each drawing is a new picture, kept for the run.
     static void drawToTexture(platform::Ref<platform::ui::Node> obj, float scale, TextureCallback callback);
 };
