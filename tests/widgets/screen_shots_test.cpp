@@ -1,5 +1,6 @@
-// Pictures of the screens as a player sees them, drawn offscreen by the real renderer at the three
-// screen shapes; they land in the build folder's "shots" for a person to look at.
+// Pictures of the dialogs and toasts as a player sees them, drawn offscreen by the real renderer; they land
+// in the build folder's "shots" for a person to look at. The main screen's own shots are drawn from the
+// whole game, beside its tests.
 
 #include <gtest/gtest.h>
 
@@ -42,19 +43,6 @@ struct Shots : WidgetScreens {
         ASSERT_TRUE(renderer.shot(shotPath(name))) << renderer.error();
     }
 };
-
-TEST_F(Shots, MainScreenAtTheThreeShapes) {
-    for (auto screen :
-         {platform::ScreenInfo{576, 1024}, platform::ScreenInfo{576, 1248}, platform::ScreenInfo{768, 1024}}) {
-        begin(screen);
-        auto game_ = Director::openPanel<PanelGame>();
-        game.frames(30);
-        ASSERT_TRUE(game_->isLoaded());
-        shot("main_" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        game_->close(true);
-        game.frames(2);
-    }
-}
 
 TEST_F(Shots, DialogsAndToasts) {
     begin({576, 1024});
