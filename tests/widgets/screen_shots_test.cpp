@@ -8,6 +8,7 @@
 #include "framework/input/joy_stick.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/dialogs/panel_dialog.h"
+#include "framework/ui/panel_wait.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_rendering.h"
 #include "screens/panels/main_screen.h"
@@ -15,6 +16,7 @@
 #include "screens/widgets/text_toast.h"
 #include "stage/game/mgr_game.h"
 #include "stage/notices/mgr_alert.h"
+#include "support/test_pictures.h"
 #include "widget_fixture.h"
 
 namespace {
@@ -75,4 +77,18 @@ TEST_F(Shots, DialogsAndToasts) {
     mgrAlert::alertIconAmount("ui://base/item_2", "+120", "0", "0");
     game.seconds(0.4);
     shot("toasts");
+}
+
+TEST_F(Shots, TheWaitOverlayOverTheMainScreen) {
+    begin({576, 1024});
+    ASSERT_TRUE(ui.packages().load("load"));
+    auto main = Director::openPanel<PanelGame>();
+    game.frames(30);
+    Director::showWait("shot");
+    game.seconds(0.5);  // past the fade-in
+    ASSERT_TRUE(Director::findPanel<PanelWait>());
+    shot("wait");
+    test_support::refreshDocsPicture(shotPath("wait"), "screens/wait.png");
+    Director::hideWait("shot");
+    game.seconds(0.5);
 }
