@@ -57,6 +57,11 @@ TEST(FpsGUI, MeasuresEveryHalfSecondAndAFirstLateMeasureShowsZero) {
     ASSERT_TRUE(label);
     EXPECT_NEAR(label->localToGlobal().y, 500, 0.5f);
     EXPECT_FALSE(label->touchable());
+    run.engine.setScreen({1152, 2048});
+    ui.updateScale();
+    run.frames(1);
+    EXPECT_NEAR(label->localToGlobal().y, 500, 0.5f);
+    EXPECT_NEAR(platform::refCast<platform::ui::TextField>(label)->style().size * ui.contentScale(), 30, 0.01f);
 
     fps->setEnabled(false);
     EXPECT_EQ(fps->shownText(), "");
