@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/shots and scripts/bench (sourced, not run): a virtual X display of a phone-like size,
 # and the desktop program started on it, watched until its main screen is built.
 #
@@ -30,7 +31,8 @@ virtual_display_start() {
       return 1
     fi
   done
-  export DISPLAY=":$(tr -d '\n' <"$number_file")"
+  DISPLAY=":$(tr -d '\n' <"$number_file")"
+  export DISPLAY
   rm -f "$number_file"
 }
 
