@@ -60,6 +60,45 @@ TEST(JoyStickState, TheOrbitDragNeverTiltsPastTheLimit) {
     EXPECT_FLOAT_EQ(JoyStick::euler().x, -JoyStick::kMaxPitch);
 }
 
+TEST(JoyStickState, TheDesktopFallbackDragsWithTheMouseAndSteersWithKeysUntilTheStickExists) {
+    HeadlessEngine run;
+    auto& input = run.engine.input();
+    auto frame = [&] {
+        run.frames(1);
+        JoyStick::updateByTouch();
+    };
+    auto key = [&](int code, bool down) { input.push({platform::InputEvent::Kind::Key, {}, code, down, {}}); };
+    frame();
+    // The mouse arrives from the top left, y down, as the stick's own drags do.
+    input.touch(0, TouchPhase::Down, {100, 100});
+    frame();
+    EXPECT_TRUE(JoyStick::activeDir());
+    input.touch(0, TouchPhase::Move, {100, 300});
+    frame();
+    EXPECT_NEAR(JoyStick::angle(), 180, 1e-3);
+    EXPECT_NEAR(JoyStick::offset(), 60, 1e-3);
+    input.touch(0, TouchPhase::Up, {100, 300});
+    frame();
+    EXPECT_FALSE(JoyStick::activeDir());
+
+    key('d', true);
+    key(' ', true);
+    frame();
+    EXPECT_TRUE(JoyStick::activeDir());
+    EXPECT_NEAR(JoyStick::angle(), 90, 1e-3);
+    EXPECT_TRUE(JoyStick::jump());
+    key('d', false);
+    key(' ', false);
+    frame();
+    EXPECT_FALSE(JoyStick::activeDir());
+    EXPECT_FALSE(JoyStick::jump());
+
+    JoyStick::isUiMode() = true;
+    key('w', true);
+    frame();
+    EXPECT_FALSE(JoyStick::activeDir());
+}
+
 struct StickOnScreen : WidgetScreens {
     platform::Ref<CustomJoyStick> stick;
     int begins = 0, ends = 0;
@@ -114,6 +153,21 @@ TEST_F(StickOnScreen, LosingFocusEndsTheDragAndTheNextTouchSteersAgain) {
     game.frames(1);
     EXPECT_FALSE(JoyStick::activeDir());
     EXPECT_EQ(stick->touchId, -1);
+    EXPECT_EQ(ends, 1);
+    game.engine.input().focus(true);
+    game.frames(1);
+
+    // A drag whose end never reached the stick: the host no longer knows the touch, so it cancels
+    // nothing; the focus loss still resets the stick.
+    touch(TouchPhase::Down, {300, 600}, 2);
+    stick->touchId = 42;
+    touch(TouchPhase::Up, {300, 600}, 2);
+    ASSERT_TRUE(JoyStick::activeDir());
+    game.engine.input().focus(false);
+    game.frames(1);
+    EXPECT_FALSE(JoyStick::activeDir());
+    EXPECT_EQ(stick->touchId, -1);
+    EXPECT_EQ(ends, 2);
     game.engine.input().focus(true);
     game.frames(1);
     touch(TouchPhase::Down, {300, 600}, 3);

@@ -1,5 +1,6 @@
-// Pictures of the screens as a player sees them, drawn offscreen by the real renderer at the three
-// screen shapes; they land in the build folder's "shots" for a person to look at.
+// Pictures of the dialogs and toasts as a player sees them, drawn offscreen by the real renderer; they land
+// in the build folder's "shots" for a person to look at. The main screen's own shots are drawn from the
+// whole game, beside its tests.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "framework/input/joy_stick.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/dialogs/panel_dialog.h"
+#include "framework/ui/panel_wait.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_rendering.h"
 #include "screens/panels/main_screen.h"
@@ -42,19 +44,6 @@ struct Shots : WidgetScreens {
     }
 };
 
-TEST_F(Shots, MainScreenAtTheThreeShapes) {
-    for (auto screen :
-         {platform::ScreenInfo{576, 1024}, platform::ScreenInfo{576, 1248}, platform::ScreenInfo{768, 1024}}) {
-        begin(screen);
-        auto game_ = Director::openPanel<PanelGame>();
-        game.frames(30);
-        ASSERT_TRUE(game_->isLoaded());
-        shot("main_" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        game_->close(true);
-        game.frames(2);
-    }
-}
-
 TEST_F(Shots, DialogsAndToasts) {
     begin({576, 1024});
     auto main = Director::openPanel<PanelGame>();
@@ -70,6 +59,12 @@ TEST_F(Shots, DialogsAndToasts) {
         Director::closePanel<PanelCommonTipDialog>();
         game.frames(2);
     }
+    Director::showWait("shot");
+    game.seconds(0.4);
+    ASSERT_TRUE(Director::findPanel<PanelWait>());
+    shot("wait");
+    Director::hideWait("shot");
+    game.frames(2);
     mgrAlert::alertText("钱不够~");
     mgrAlert::alertText("已达招募数量上限");
     mgrAlert::alertIconAmount("ui://base/item_2", "+120", "0", "0");

@@ -34,11 +34,13 @@ public:
     static float uiOffsetX();
     static float uiOffsetY();
 
-    /// The stage point of the node's local origin.
+    /// Where the node's local origin lies on the screen, in UI root units: the space of the screen
+    /// layers, in which icons fly.
     static glm::vec2 GetGlobalPosition(const platform::ui::Node& node);
     /// Takes the node out of its parent without disposing it.
     static void RemoveSelf(platform::ui::Node& node);
-    /// Shows a picture by address in the loader; nothing for an empty address or a disposed loader.
+    /// Loads a picture by content address and shows it in the loader; nothing for an empty address, a
+    /// missing picture, or a loader disposed before the picture arrives.
     static void loadFromAA(const platform::Ref<platform::ui::Loader>& loader, const std::string& url);
 
     /// The first descendant named `name`, depth first, each child before its own children; the start

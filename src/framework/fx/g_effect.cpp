@@ -34,16 +34,21 @@ void GEffect::load(const std::string& url, LoadCallback onLoad) {
     if (url.empty()) return;
     auto self = shared_from_this();
     ResLoader::loadRes<PrefabAsset>(url, [self, onLoad = std::move(onLoad)](std::shared_ptr<PrefabAsset> asset) {
-        // Content that does not exist leaves the effect empty: it never plays and disposes as asked.
-        if (!asset || self->isDisposed || self->loaded()) return;
+        if (self->isDisposed || self->loaded()) return;
+        // An effect whose content does not exist could never play, and nobody would ever be told to
+        // dispose of it: its empty object goes at once.
+        if (!asset) {
+            self->dispose();
+            return;
+        }
         self->install(asset->prefab, onLoad);
     });
 }
 
 void GEffect::install(const platform::ObjectTemplate& prefab, LoadCallback onLoad) {
     if (!gameObject) return;
+    // The copy keeps its authored pose, now relative to the effect's own object.
     auto copy = platform::Engine::current().scene().instantiate(prefab, gameObject);
-    copy->setLocalPosition({0, 0, 0});
     ps = copy->getComponentsInChildren<platform::fx::ParticleEmitter>();
     if (onLoad) onLoad(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // GEffect: a particle effect that loads itself by address into its own scene object and, once played
-// with a life, disposes itself. Until it has loaded, playing, stopping and ordering do nothing.
+// with a life, disposes itself. Until it has loaded, playing, stopping and ordering do nothing; an effect
+// whose content does not exist disposes itself when the loader says so.
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     platform::Ref<platform::GameObject> gameObject;
     bool isDisposed = false;
     std::vector<platform::Ref<platform::fx::ParticleEmitter>> ps;
+    // The drawing order asked for; the renderer draws effects in the order they were made, so it is kept
+    // for whoever orders them.
     int orderInLayer = 0;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/core/obj_extentions.h"
 #include "framework/core/pool.h"
 #include "framework/core/tools.h"
 #include "framework/ui/tools_ui.h"
@@ -53,9 +54,7 @@ void IconAnim::setUrl(const std::string& url) {
     if (auto* l = loader.tryGet()) l->setUrl(url);
 }
 
-void IconAnim::loadFromAA(const std::string& res) {
-    if (!res.empty()) setUrl(res);
-}
+void IconAnim::loadFromAA(const std::string& res) { ObjExtentions::loadFromAA(loader, res); }
 
 void IconAnim::bezierTo(float time, glm::vec3 from, glm::vec3 to, std::function<void()> callback) {
     platform::Ref<IconAnim> self(this);

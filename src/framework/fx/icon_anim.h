@@ -20,7 +20,9 @@ public:
     /// Back to the pool, out of its parent.
     static void giveBack(platform::Ref<IconAnim> icon);
 
+    /// Shows a UI resource ("ui://package/picture").
     void setUrl(const std::string& url);
+    /// Shows a picture loaded by content address.
     void loadFromAA(const std::string& res);
 
     /// Along a random arc (radius rate 0.5, 10 points) from `from` to `to`.

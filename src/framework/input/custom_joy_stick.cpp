@@ -16,7 +16,9 @@ REGISTER_WIDGET(CustomJoyStick::kAddress, CustomJoyStick)
 
 namespace ui = platform::ui;
 
-// Above the UI's own handler, so the stick hears of the focus loss before the UI cancels the touches.
+// Asked before the UI, which consumes no focus event. By then the host has cancelled the touches that
+// were down, which ends a drag it still knew of; the stick resets on the focus loss whatever became of its
+// own touch, so a drag whose end was lost cannot outlive it.
 constexpr int kFocusPriority = ui::kUiInputPriority + 1;
 
 void CustomJoyStick::getExportNodeNames() {

@@ -2,6 +2,7 @@
 // CustomMaskLoader: a widget that only holds a loader, in which a picture made at run time is shown.
 
 #include "framework/input/custom_component.h"
+#include "platform/ui/image.h"
 #include "platform/ui/loader.h"
 
 class CustomMaskLoader : public CustomComponent {
@@ -10,8 +11,8 @@ public:
 
     std::string getSourceName() override { return kAddress; }
     void getExportNodeNames() override;
-    /// Shows a picture by address in the canvas (nothing without one).
-    void setTexture(const std::string& pictureAddress);
+    /// Shows a picture made at run time (registered with the renderer) in the canvas; nothing without one.
+    void setTexture(platform::ui::PictureInfo picture);
     void Dispose() { this->dispose(); }
 
     platform::Ref<platform::ui::Loader> canvas;

@@ -65,15 +65,13 @@ DesktopKeys& desktopKeys() {
 bool pressedNow(const DesktopKeys& k, int key) { return k.held.count(key) && !k.heldBefore.count(key); }
 bool releasedNow(const DesktopKeys& k, int key) { return !k.held.count(key) && k.heldBefore.count(key); }
 
-// The primary button is touch 0 on the desktop; its position is given with y up, as the fallback wants.
+// The primary button: the mouse on the desktop (touch 0), else the first finger still down. Its position
+// arrives from the top left with y down, as the stick's own drag points do, so a drag downwards reads 180.
 bool primaryDown(glm::vec2& at) {
-    auto& engine = platform::Engine::current();
-    for (auto& t : engine.input().activeTouches())
-        if (t.id == 0) {
-            at = {t.position.x, float(engine.screen().height) - t.position.y};
-            return true;
-        }
-    return false;
+    auto& touches = platform::Engine::current().input().activeTouches();
+    if (touches.empty()) return false;
+    at = touches.front().position;
+    return true;
 }
 
 }  // namespace

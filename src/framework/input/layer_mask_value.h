@@ -2,6 +2,8 @@
 // The scene layers the game names. Physics and drawing decide by layer; these are the game's names for
 // the layers it uses, and their bit masks for ray casts.
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 
 #include "platform/physics/layers.h"
@@ -27,7 +29,8 @@ public:
 class MoveBase {
 public:
     virtual ~MoveBase() = default;
+    /// Advances the movement by a time step in seconds.
     virtual void update(float /*seconds*/) {}
 
-    float directionX = 0, directionY = 0;
+    glm::vec2 direction{0};
 };

@@ -53,13 +53,16 @@ void PhysicsTrigger::onTriggerStay(platform::Collider& other) {
 void ColliderEvent::awake() {
     platform::Ref<ColliderEvent> self(this);
     // Above the UI and without taking the touch: a press counts wherever it lands, as the player sees the
-    // world under the interface.
+    // world under the interface. Only the primary pointer taps: the mouse, or a finger that goes down
+    // while no other is down (fingers are numbered from 1, so the first finger is not touch 0).
     engine().input().addHandler(
         platform::ui::kUiInputPriority + 2,
         [self](const platform::InputEvent& e) {
-            if (e.kind == platform::InputEvent::Kind::Touch && e.touch.phase == platform::TouchPhase::Down &&
-                e.touch.id == 0 && self) {
-                self->pressed = true;
+            if (e.kind != platform::InputEvent::Kind::Touch || e.touch.phase != platform::TouchPhase::Down || !self)
+                return false;
+            auto& down = self->engine().input().activeTouches();
+            if (down.size() == 1 && down.front().id == e.touch.id) {
+                self->pressedFrame = self->engine().frameCount();
                 self->pressedAt = e.touch.position;
             }
             return false;
@@ -68,8 +71,9 @@ void ColliderEvent::awake() {
 }
 
 void ColliderEvent::update() {
-    if (!pressed) return;
-    pressed = false;
+    // Only a press of this frame: one made while the object slept is not a tap on what it shows now.
+    if (pressedFrame != engine().frameCount()) return;
+    pressedFrame = 0;
     auto camera = platform::render::Camera::main();
     if (!camera) return;
     auto ray = camera->screenPointToRay(pressedAt);

@@ -2,6 +2,7 @@
 // Small behaviours that scene content puts on its objects: a follow camera, an object kept on a target,
 // a relay of trigger contacts, and the detector of taps on scene objects.
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/scene/game_object.h"
@@ -60,6 +61,6 @@ public:
     void update() override;
 
 private:
-    bool pressed = false;
+    uint64_t pressedFrame = 0;  // the frame the primary pointer went down in; frames count from 1
     glm::vec2 pressedAt{0};
 };

@@ -33,6 +33,10 @@ std::shared_ptr<LoadedAsset> AssetFactory::make(const std::string& address, cons
             asset = found->second(address, bytes);
         } else if (type == "prefab" || type == "scene") {
             asset = makePrefab(address, bytes);
+        } else if (type == "png" || type == "jpg") {
+            auto texture = std::make_shared<TextureAsset>();
+            texture->bytes = bytes;
+            asset = texture;
         } else {
             auto text = std::make_shared<TextAsset>();
             text->text = bytes;

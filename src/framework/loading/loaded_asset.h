@@ -23,6 +23,12 @@ public:
     std::string text;
 };
 
+/// A picture ("png", "jpg"): its encoded bytes, decoded by whoever shows it.
+class TextureAsset : public LoadedAsset {
+public:
+    std::string bytes;
+};
+
 /// An object template to instantiate into the scene.
 class PrefabAsset : public LoadedAsset {
 public:

@@ -4,17 +4,54 @@
 #include <cmath>
 #include <memory>
 
+#include "framework/app/main_root.h"
 #include "framework/core/tools.h"
+#include "platform/core/routine.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/tween/value_tweens.h"
+#include "platform/ui/draw_context.h"
 #include "platform/ui/ui_system.h"
 
 namespace ui = platform::ui;
+namespace render = platform::render;
 
 namespace {
 
 // The draw of the arc's side: an angle over a whole turn, in hundredths of a radian.
 constexpr float kFullTurnHundredths = 628.31854f;
+
+// Drawn pictures are named apart from the packages' pictures, one new name a drawing.
+constexpr const char* kDrawnPicturePrefix = "drawn://";
+platform::RunLocal<int> drawnPictures;
+
+std::optional<ui::PictureInfo> paint(const platform::Ref<ui::Node>& node, float scale) {
+    auto* n = node.tryGet();
+    if (!n || !(scale > 0)) return std::nullopt;
+    glm::ivec2 pixels(glm::ceil(n->size() * scale));
+    render::DrawList list;
+    ui::DrawContext ctx(list);
+    ctx.matrix = glm::mat3(1);
+    ctx.matrix[0][0] = ctx.matrix[1][1] = scale;  // the node's own units, its top left at the picture's
+    ctx.alpha = n->alpha();
+    n->draw(ctx);
+    auto& renderer = platform::Engine::current().system<render::Renderer>();
+    std::vector<uint8_t> rgba;
+    if (!renderer.drawUiToPixels(list, pixels, rgba)) return std::nullopt;
+    ui::PictureInfo picture;
+    picture.name = kDrawnPicturePrefix + std::to_string(++*drawnPictures);
+    picture.size = glm::vec2(pixels) / scale;
+    if (!renderer.pictures().addPixels(picture.name, pixels.x, pixels.y, rgba.data(), scale)) return std::nullopt;
+    return picture;
+}
+
+platform::Routine paintOnNextFrame(platform::Ref<ui::Node> node, float scale, ToolsUI::TextureCallback callback) {
+    // A node built or changed this frame is laid out and animated by the next.
+    co_await platform::nextFrame();
+    auto picture = paint(node, scale);
+    if (callback) callback(std::move(picture));
+}
 
 }  // namespace
 
@@ -130,4 +167,13 @@ glm::vec3 ToolsUI::randomControlPoint(glm::vec3 from, glm::vec3 to, float radius
 platform::tween::Tweener& ToolsUI::createBezier(float time, glm::vec3 from, glm::vec3 to, PointSetter setter,
                                                 float radiusRate, int pathCount) {
     return createBezier(time, from, randomControlPoint(from, to, radiusRate), to, std::move(setter), pathCount);
+}
+
+void ToolsUI::drawToTexture(platform::Ref<ui::Node> obj, float scale, TextureCallback callback) {
+    auto main = Main::Inst();
+    if (!main) {
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    platform::Engine::current().routines().start(paintOnNextFrame(std::move(obj), scale, std::move(callback)), main);
 }

@@ -1,18 +1,22 @@
 #pragma once
 // ToolsUI: the interface helpers of the game. The screen's centre, a world point on the screen, one
-// callback for all of a node's touches, the hit test of a stage point against a node, and the curved
-// flights built on Bezier paths.
+// callback for all of a node's touches, the hit test of a touch against a node, the curved flights built
+// on Bezier paths, and a node drawn into a picture.
 //
-// Stage points are UI root units from the top left (y down); the root is 576 wide and taller on long
+// Two spaces meet here. Touch positions (the context's points, the hit test's point) are screen pixels
+// from the top left, as the touches arrive. Everything else is in UI root units from the top left (y
+// down), the space of the screen layers in which icons fly; the root is 576 wide and taller on long
 // screens, or 1024 high and wider on wide ones.
 
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/ref.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/image.h"
 #include "platform/ui/node.h"
 
 namespace platform::render {
@@ -49,6 +53,8 @@ public:
 class ToolsUI {
 public:
     using PointSetter = std::function<void(glm::vec3)>;
+    /// Gets the drawn picture, or nothing when it could not be drawn.
+    using TextureCallback = std::function<void(std::optional<platform::ui::PictureInfo>)>;
 
     /// The centre of the UI root.
     static glm::vec2 stageCenter();
@@ -57,7 +63,7 @@ public:
     /// Routes the node's click, touch begin, move and end to one callback with a shared context; the
     /// node's earlier listeners of those events are dropped. A disposed node is ignored.
     static void registerTouch(platform::Ref<platform::ui::Node> node, QZTouchCallback callback);
-    /// Whether a stage point (screen pixels) lies in the node's rectangle, edges included.
+    /// Whether a touch position (screen pixels) lies in the node's rectangle, edges included.
     static bool isContainGPosPane(const platform::Ref<platform::ui::Node>& node, glm::vec2 gPos);
     /// The camera's screen point of a world point, top-left origin; zero without a camera.
     static glm::vec3 worldToUIScreenPoint(glm::vec3 worldPos, const platform::render::Camera* camera);
@@ -74,8 +80,9 @@ public:
     /// The random control point of that arc.
     static glm::vec3 randomControlPoint(glm::vec3 from, glm::vec3 to, float radiusRate);
 
-    // The design frame that anchoring moves nodes out of.
-    static constexpr float designWidth = 576;
-    static constexpr float designHeight = 1024;
-    static constexpr float maxUiHeight = 1152;  // beyond this the edges move no further
+    /// Draws the node and its children, as they stand on the next frame, into a new picture of `scale`
+    /// pixels per UI unit (shown in a loader it keeps the node's size). The start-up object runs the
+    /// wait; without it, or when the node is gone or the picture cannot be drawn, the callback gets
+    /// nothing (at once when there is no start-up object). Each drawing is a new picture, kept for the run.
+    static void drawToTexture(platform::Ref<platform::ui::Node> obj, float scale, TextureCallback callback);
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/app/build_config.h"
 #include "framework/core/obj_extentions.h"
-#include "framework/ui/tools_ui.h"
+#include "framework/loading/res_loader.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/ui/component.h"
 #include "platform/ui/loader.h"
 #include "platform/ui/ui_system.h"
@@ -21,11 +24,12 @@ void place(ui::Node& node, float signX, float signY, bool bDisableH, bool bDisab
 
 }  // namespace
 
-float ObjExtentions::uiOffsetX() { return (ui::UiSystem::current().rootSize().x - ToolsUI::designWidth) * 0.5f; }
+float ObjExtentions::uiOffsetX() { return (ui::UiSystem::current().rootSize().x - float(GConst::designWidth)) * 0.5f; }
 
 float ObjExtentions::uiOffsetY() {
-    float height = std::min(ui::UiSystem::current().rootSize().y, ToolsUI::maxUiHeight);
-    return (height - ToolsUI::designHeight) * 0.5f;
+    // Past the tallest height the design allows for, the top and bottom edges move no further.
+    float height = std::min(ui::UiSystem::current().rootSize().y, float(GConst::maxUiHeight));
+    return (height - float(GConst::designHeight)) * 0.5f;
 }
 
 void ObjExtentions::initOriginPos(ui::Node& node) {
@@ -55,6 +59,16 @@ glm::vec2 ObjExtentions::GetGlobalPosition(const ui::Node& node) {
 void ObjExtentions::RemoveSelf(ui::Node& node) { node.removeFromParent(); }
 
 void ObjExtentions::loadFromAA(const platform::Ref<ui::Loader>& loader, const std::string& url) {
-    if (url.empty()) return;
-    if (auto* l = loader.tryGet()) l->setUrl(url);
+    if (url.empty() || !loader) return;
+    ResLoader::loadRes<TextureAsset>(url, [loader, url](std::shared_ptr<TextureAsset> texture) {
+        auto* target = loader.tryGet();
+        if (!texture || !target) return;
+        // The picture is decoded once, under its address, and kept with the packages' pictures.
+        auto& pictures = platform::Engine::current().system<platform::render::Renderer>().pictures();
+        if (!pictures.has(url) && !pictures.loadImageData(url, texture->bytes)) return;
+        ui::PictureInfo picture;
+        picture.name = url;
+        picture.size = pictures.find(url)->designSize();
+        target->showPicture(std::move(picture));
+    });
 }

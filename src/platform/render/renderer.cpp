@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <nlohmann/json.hpp>
@@ -14,11 +15,30 @@
 #include "platform/render/glyph_cache.h"
 #include "platform/render/gpu.h"
 #include "platform/render/model_library.h"
+#include "platform/render/scene_light.h"
 #include "platform/render/scene_painter.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/ui_painter.h"
+#include "platform/scene/scene.h"
 
 namespace platform::render {
+
+namespace {
+
+/// The pixels of a bound-for-reading frame, top row first (GL hands them bottom row first).
+std::vector<uint8_t> readTopDown(GLuint fbo, int width, int height) {
+    std::vector<uint8_t> bottomUp(size_t(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> rgba(bottomUp.size());
+    const size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + size_t(height - 1 - y) * row, row, rgba.data() + size_t(y) * row);
+    return rgba;
+}
+
+}  // namespace
 
 Renderer::Renderer(Engine& engine)
     : engine_(&engine),
@@ -158,7 +178,9 @@ void Renderer::drawFrame() {
     const glm::vec4& bg = lighting_.background;
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_->draw(engine_->scene(), lighting_, *pictures_, *glyphs_, stats_);
+    const auto sceneLight = engine_->scene().findFirst<SceneLight>();
+    scene_->draw(engine_->scene(), sceneLight ? sceneLight->applied(lighting_) : lighting_, *pictures_, *glyphs_,
+                 stats_);
 
     uiList_.clear();
     if (uiSource_) guarded("UI draw list", [&] { uiSource_(uiList_); });
@@ -184,17 +206,43 @@ bool Renderer::capture(std::vector<uint8_t>& rgba, int& width, int& height) {
     if (!context_ || !frame_ || frame_->width() == 0) return false;
     width = frame_->width();
     height = frame_->height();
-    std::vector<uint8_t> bottomUp(size_t(width) * height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->readable());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    rgba.resize(bottomUp.size());
-    const size_t row = size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.data() + size_t(height - 1 - y) * row, row, rgba.data() + size_t(y) * row);
+    rgba = readTopDown(frame_->readable(), width, height);
     // The frame is opaque; blending leaves coverage in alpha that a picture viewer would show through.
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
+}
+
+bool Renderer::drawUiToPixels(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& rgba) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    if (!context_ && !openOffscreen()) return false;
+    SDL_GL_MakeCurrent(window_, context_);
+    GLint previous = 0, viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    OffscreenFrame target;
+    bool ok = target.create(size.x, size.y, 1);
+    if (ok) {
+        target.bindForDrawing();
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        FrameStats stats;
+        ui_->draw(list, size, *pictures_, *glyphs_, stats);
+        target.resolve();
+        rgba = readTopDown(target.readable(), size.x, size.y);
+        // The UI blends premultiplied colour; a picture is kept with straight alpha.
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            unsigned a = rgba[i + 3];
+            if (a == 0 || a == 255) continue;
+            for (size_t c = 0; c < 3; ++c) rgba[i + c] = uint8_t(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+        }
+    } else {
+        error_ = "the frame for a drawn texture is incomplete";
+        log().write(LogLevel::Error, "renderer: " + error_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return ok;
 }
 
 bool Renderer::shot(const std::string& file) {

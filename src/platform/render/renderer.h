@@ -56,6 +56,10 @@ public:
     bool shot(const std::string& file);
     /// Draws the frame and hands back its pixels, RGBA, top row first.
     bool capture(std::vector<uint8_t>& rgba, int& width, int& height);
+    /// Draws a UI draw list alone, over transparency, into a frame of its own of `size` pixels and hands
+    /// back its pixels, RGBA with straight alpha, top row first. The main frame and whatever target was
+    /// bound are left as they were. Opens an offscreen context first when nothing is open.
+    bool drawUiToPixels(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& rgba);
     /// The cost of the last frame drawn.
     const FrameStats& stats() const { return stats_; }
     /// Models, shaders, pictures and glyphs asked for and not found in this run.

@@ -28,12 +28,14 @@ void CustomScoreBar::onCreate() {
     auto& seq = tween::sequence();
     seq.keep().setTarget(self);
     seq.append(platform::ui::tweenScale(self, {1, 1}, kPopSeconds).ease(tween::Ease::OutBack));
+    // A kept sequence reads its start values only once, and a pooled bar plays at a new place each
+    // time: the rise runs on its own progress from this play's start.
     seq.insert(kRiseAt, tween::to(
-                            self, [self] { return self ? self->y() : 0.0f; },
-                            [self](float y) {
-                                if (auto* bar = self.tryGet()) bar->setPosition({bar->startX, y});
+                            self, [] { return 0.0f; },
+                            [self](float t) {
+                                if (auto* bar = self.tryGet()) bar->setPosition({bar->startX, bar->startY * (1 - t)});
                             },
-                            0.0f, kRiseSeconds));
+                            1.0f, kRiseSeconds));
     seq.appendCallback(self, [](CustomScoreBar& bar) { bar.onTweenComplate(); });
     seq.pause();
     tween = platform::Ref<tween::Tween>(&seq);

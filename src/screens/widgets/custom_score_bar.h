@@ -19,12 +19,12 @@ public:
     /// Numbers on show now.
     static int& scoreCount();
 
-    platform::Ref<platform::ui::TextField> score;
+    platform::Ref<platform::tween::Tween> tween;  // the show, kept for every play
     bool isPlaying = false;
-    float startX = 0, startY = 0;
+    float startY = 0;
+    float startX = 0;
+    platform::Ref<platform::ui::TextField> score;
 
 private:
     void onTweenComplate();
-
-    platform::Ref<platform::tween::Tween> tween;
 };

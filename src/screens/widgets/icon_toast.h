@@ -17,11 +17,15 @@ public:
     static void init();
     static void playItem(const Message& data);
     static std::vector<platform::Ref<IconAmountTipItem>>& itemList();
+    /// The container on the top layer, at the screen's centre; empty before init.
+    static platform::Ref<platform::ui::Component> centerNode();
 
     std::string getSourceName() override { return "ui://base/IconAmountTipItem"; }
     void getExportNodeNames() override;
     void setData(const Message& data);
     bool equals(const Message& data) const { return currData && currData == data; }
+    /// Also shrinks the moving part to nothing: the show grows it from there.
+    void resetNode() override;
 
     Message currData;
     platform::Ref<platform::ui::Loader> loaderIcon;

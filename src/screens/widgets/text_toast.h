@@ -4,6 +4,7 @@
 // toast is still shown replays that toast instead of adding a line, and a fifth text reuses the oldest.
 
 #include "framework/core/event_data.h"
+#include "platform/ui/image.h"
 #include "screens/widgets/tip_toast.h"
 
 class ViewTipItem : public TipToast {
@@ -16,6 +17,8 @@ public:
     static void playItem(const std::string& message);
     /// The toasts, newest first.
     static std::vector<platform::Ref<ViewTipItem>>& itemList();
+    /// The container on the top layer, at the screen's centre; empty before init.
+    static platform::Ref<platform::ui::Component> centerNode();
 
     std::string getSourceName() override { return "ui://base/ViewTipItem"; }
     void getExportNodeNames() override;
@@ -28,4 +31,11 @@ protected:
     void buildNormalTween(platform::tween::Sequence& seq) override;
     std::string replayText() const override { return m_text; }
     void clearMessage() override { m_text.clear(); }
+
+private:
+    /// The pill keeps the margins it was drawn with around the sample text, whatever the text.
+    void fitPill();
+
+    platform::Ref<platform::ui::Image> pill;
+    float pillMargin = 0;
 };

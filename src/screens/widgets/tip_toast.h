@@ -23,7 +23,8 @@ public:
     void keepAnim();
     /// Plays the show from its start.
     void play();
-    void resetNode();
+    /// The moving part back at the toast's place, transparent, before a show.
+    virtual void resetNode();
     void onActionFinish();
 
     platform::Ref<platform::ui::Component> animNode;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "platform/core/engine.h"
@@ -11,12 +13,14 @@ namespace tween = platform::tween;
 
 namespace {
 
-struct Queues {
-    platform::Ref<ui::Component> textContainer, iconContainer;
-    std::vector<platform::Ref<ViewTipItem>> texts;
-    std::vector<platform::Ref<IconAmountTipItem>> icons;
+// One kind's container on the top layer and its toasts, newest first.
+template <class T>
+struct Queue {
+    platform::Ref<ui::Component> centerNode;
+    std::vector<platform::Ref<T>> itemList;
 };
-platform::RunLocal<Queues> queues;
+platform::RunLocal<Queue<ViewTipItem>> texts;
+platform::RunLocal<Queue<IconAmountTipItem>> icons;
 
 constexpr float kTextRise = 0.2f;
 constexpr float kTextFadeIn = 0.15f;
@@ -42,25 +46,26 @@ platform::Ref<T> nextToast(std::vector<platform::Ref<T>>& list, const platform::
 
 // ---- text toasts ----
 
-std::vector<platform::Ref<ViewTipItem>>& ViewTipItem::itemList() { return queues->texts; }
+std::vector<platform::Ref<ViewTipItem>>& ViewTipItem::itemList() { return texts->itemList; }
+platform::Ref<ui::Component> ViewTipItem::centerNode() { return texts->centerNode; }
 
 void ViewTipItem::init() {
-    if (queues->textContainer) return;
-    queues->textContainer = placeContainer(kContainerName);
-    if (!queues->textContainer) return;
+    if (texts->centerNode) return;
+    texts->centerNode = placeContainer(kContainerName);
+    if (!texts->centerNode) return;
     QZEventDispatcher::RegisterCommonEvent(BASE_MSG::UI_SHOW_TIP, onMsgUiShowTip);
 }
 
 void ViewTipItem::onMsgUiShowTip(const EventData& payload) { playItem(payload.text()); }
 
 void ViewTipItem::playItem(const std::string& message) {
-    auto& list = queues->texts;
+    auto& list = texts->itemList;
     for (auto& toast : list)
         if (toast && !toast->isDone() && toast->equals(message)) {
             toast->callIfLoaded([toast] { toast->keepAnim(); });
             return;
         }
-    auto container = queues->textContainer;
+    auto container = texts->centerNode;
     if (!container) return;
     auto toast = nextToast(list, container);
     toast->m_text = message;
@@ -81,11 +86,23 @@ void ViewTipItem::playItem(const std::string& message) {
 void ViewTipItem::getExportNodeNames() {
     animNode = bindNode<ui::Component>("cc_animNode");
     textLabel = bindNode<ui::TextField>("cc_textLabel");
+    pill = bindNode<ui::Image>("cc_pill");
+    if (pill && textLabel) pillMargin = (pill->width() - textLabel->width()) * 0.5f;
 }
 
 void ViewTipItem::setText(const std::string& text) {
     m_text = text;
     showText(text);
+    fitPill();
+}
+
+void ViewTipItem::fitPill() {
+    auto* image = pill.tryGet();
+    auto* label = textLabel.tryGet();
+    if (!image || !label) return;
+    float width = std::min(label->width() * label->scale().x + 2 * pillMargin, ui::UiSystem::current().rootSize().x);
+    image->setSize({width, image->height()});
+    image->setPosition({-width * 0.5f, image->y()});
 }
 
 void ViewTipItem::buildNormalTween(tween::Sequence& seq) {
@@ -98,12 +115,13 @@ void ViewTipItem::buildNormalTween(tween::Sequence& seq) {
 
 // ---- icon toasts ----
 
-std::vector<platform::Ref<IconAmountTipItem>>& IconAmountTipItem::itemList() { return queues->icons; }
+std::vector<platform::Ref<IconAmountTipItem>>& IconAmountTipItem::itemList() { return icons->itemList; }
+platform::Ref<ui::Component> IconAmountTipItem::centerNode() { return icons->centerNode; }
 
 void IconAmountTipItem::init() {
-    if (queues->iconContainer) return;
-    queues->iconContainer = placeContainer(kContainerName);
-    if (!queues->iconContainer) return;
+    if (icons->centerNode) return;
+    icons->centerNode = placeContainer(kContainerName);
+    if (!icons->centerNode) return;
     QZEventDispatcher::RegisterCommonEvent(BASE_MSG::UI_SHOW_ICON_AMOUNT_TIP, [](const EventData& payload) {
         if (auto* data = payload.as<Message>()) {
             playItem(*data);
@@ -114,13 +132,13 @@ void IconAmountTipItem::init() {
 }
 
 void IconAmountTipItem::playItem(const Message& data) {
-    auto& list = queues->icons;
+    auto& list = icons->itemList;
     for (auto& toast : list)
         if (toast && !toast->isDone() && toast->equals(data)) {
             toast->callIfLoaded([toast] { toast->keepAnim(); });
             return;
         }
-    auto container = queues->iconContainer;
+    auto container = icons->centerNode;
     if (!container) return;
     auto toast = nextToast(list, container);
     toast->currData = data;
@@ -143,13 +161,17 @@ void IconAmountTipItem::setData(const Message& data) {
     showText(replayText());
 }
 
+void IconAmountTipItem::resetNode() {
+    TipToast::resetNode();
+    if (auto* node = animNode.tryGet()) node->setScale({0, 0});
+}
+
 std::string IconAmountTipItem::replayText() const {
     return currData && currData->size() > 1 ? (*currData)[1] : std::string();
 }
 
 void IconAmountTipItem::buildNormalTween(tween::Sequence& seq) {
     if (!animNode) return;
-    animNode->setScale({0, 0});
     seq.append(ui::tweenScale(animNode, {1, 1}, kIconGrow));
     seq.join(ui::tweenFade(animNode, 1, kIconFadeIn));
     seq.appendInterval(kIconHold);

@@ -25,7 +25,9 @@ void ViewTipIcon::onCreate() {
 }
 
 void ViewTipIcon::fillData(const std::string& itemId, int amount) {
-    if (labelAmount) labelAmount->setText((amount < 0 ? "-" : "+") + std::to_string(std::abs(amount)));
+    // Widened first: the lowest int has no positive twin.
+    if (labelAmount)
+        labelAmount->setText((amount < 0 ? "-" : "+") + std::to_string(std::abs(static_cast<long long>(amount))));
     auto* row = db::get_item_db(itemId);
     if (row && loaderIcon) loaderIcon->setUrl(row->icon);
 }

@@ -1,5 +1,8 @@
 #include "stage/notices/mgr_alert.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/obj_extentions.h"
@@ -44,14 +47,29 @@ constexpr glm::vec2 kCaptionPunch{0.5f, -0.4f};
 constexpr float kCaptionPunchSeconds = 1;
 constexpr int kCaptionVibrato = 5;
 
-// "{0}", "{1}"... replaced as plain text: a name or a format from a table is never read as a format.
-std::string fillPlaceholders(std::string text, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string mark = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + args[i].size()))
-            text.replace(at, mark.size(), args[i]);
+// "{0}", "{1}"... replaced as plain text in one pass: a name or a format from a table is never read as a
+// format, and an argument that itself holds "{1}" stays as it is. Anything else is kept as written.
+std::string fillPlaceholders(const std::string& text, const std::vector<std::string>& args) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        auto open = text.find('{', at);
+        if (open == std::string::npos) break;
+        auto close = text.find('}', open);
+        if (close == std::string::npos) break;
+        std::string_view digits(text.data() + open + 1, close - open - 1);
+        bool isIndex = !digits.empty() && digits.size() < 4 &&
+                       std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::size_t index = isIndex ? std::stoul(std::string(digits)) : args.size();
+        out.append(text, at, open - at);
+        if (index < args.size())
+            out += args[index];
+        else
+            out.append(text, open, close - open + 1);
+        at = close + 1;
     }
-    return text;
+    out.append(text, std::min(at, text.size()), std::string::npos);
+    return out;
 }
 
 platform::Ref<ui::Graph> fullScreenFlash(glm::vec4 colour) {
@@ -158,7 +176,10 @@ void mgrAlert::alertUiEffect(const std::string& url, glm::vec3 pos) {
         if (!effect.gameObject) return;
         Tools3D::setAllLayer(*effect.gameObject, LayerMaskValue::UI());
         // The interface draws above the world; the effect stands where the point lies on the layer.
-        effect.gameObject->setPosition(pos);
+        glm::vec3 at = pos;
+        if (auto layer = Director::getLayer(PANEL_LAYER::UI_TOP))
+            at = glm::vec3(layer->localToGlobal(glm::vec2(pos)), pos.z);
+        effect.gameObject->setPosition(at);
         effect.setOrderInLayer(kUiEffectOrder);
         effect.play(kUiEffectLife);
     });
@@ -226,7 +247,11 @@ void mgrAlert::alertItemTipIcon(const std::string& itemId, int amount, glm::vec2
     auto view = ui::make<ViewTipIcon>();
     view->create([view, itemId, amount, gPos](bool ok) {
         auto* v = view.tryGet();
-        if (!ok || !v) return;
+        if (!v) return;
+        if (!ok) {
+            v->Dispose();
+            return;
+        }
         if (auto layer = Director::getLayer(PANEL_LAYER::TOP)) layer->addChild(view);
         v->setPosition(gPos);
         v->fillData(itemId, amount);
@@ -235,9 +260,14 @@ void mgrAlert::alertItemTipIcon(const std::string& itemId, int amount, glm::vec2
 
 void mgrAlert::alertNumber(glm::vec3 screenPos) {
     auto bar = Pool::Inst().getByKey<platform::Ref<CustomScoreBar>>(CustomScoreBar::kPoolKey);
-    if (!bar)
-        bar = platform::refCast<CustomScoreBar>(ui::UiSystem::current().packages().build(CustomScoreBar::kAddress));
-    if (!bar) return;
+    if (!bar) {
+        auto built = ui::UiSystem::current().packages().build(CustomScoreBar::kAddress);
+        bar = platform::refCast<CustomScoreBar>(built);
+        if (!bar) {
+            if (auto* other = built.tryGet()) other->dispose();
+            return;
+        }
+    }
     if (auto layer = Director::getLayer(PANEL_LAYER::TOP)) layer->addChild(bar);
     bar->play(screenPos.x, screenPos.y, Tools::random(kScoreMin, kScoreMax));
 }
