@@ -21,7 +21,7 @@ DesktopInput::Outcome DesktopInput::handle(const SDL_Event& event) {
     auto& input = engine.input();
     switch (event.type) {
         case SDL_QUIT:
-            return Outcome::Quit;
+            return leave();
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
@@ -99,7 +99,7 @@ DesktopInput::Outcome DesktopInput::handle(const SDL_Event& event) {
             setPaused(false);
             break;
         case SDL_APP_TERMINATING:
-            return Outcome::Quit;
+            return leave();
         default:
             break;
     }
@@ -123,6 +123,14 @@ int DesktopInput::fingerId(int64_t sdlFinger, bool allocate) {
     while (taken(id)) ++id;
     fingers_[sdlFinger] = id;
     return id;
+}
+
+DesktopInput::Outcome DesktopInput::leave() {
+    // A closed window is an app the player leaves: it loses the focus and goes to the background before it
+    // is told that it quits, as on a phone.
+    setFocus(false);
+    setPaused(true);
+    return Outcome::Quit;
 }
 
 void DesktopInput::setPaused(bool paused) {

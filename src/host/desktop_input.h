@@ -1,6 +1,7 @@
 #pragma once
 // Turns the desktop's SDL events into the game's input and application events: the mouse is touch 0,
 // fingers get touch ids from 1, Escape is the back key and so is Backspace while no text input has focus.
+// Closing the window takes the focus and pauses the game; the host then delivers quit.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +23,7 @@ public:
     bool paused() const { return paused_; }
 
 private:
+    Outcome leave();
     void touch(int id, int phase, float x, float y);
     int fingerId(int64_t sdlFinger, bool allocate);
     void setPaused(bool paused);

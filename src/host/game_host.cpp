@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/app/game.h"
+#include "host/game_probe.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/engine.h"
@@ -72,7 +73,10 @@ void GameHost::start() {
     try {
         if (factory)
             sdk_ = factory(*engine_, SdkLinkSettings{options_.contentFolder, options_.channelPatch, options_.graphics});
-        if (options_.withGame) startGame(*engine_);
+        if (options_.withGame) {
+            startGame(*engine_);
+            findScreensByClassName(*engine_);
+        }
     } catch (const std::exception& e) {
         engine_.reset();
         sdk_.reset();

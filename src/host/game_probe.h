@@ -27,6 +27,9 @@ void registerProbe(std::string name, Probe probe);
 Probe findProbe(std::string_view name);
 std::vector<std::string> probeNames();
 
+/// Lets the tools find an open screen by the class name the "screens" probe gives it.
+void findScreensByClassName(platform::Engine& engine);
+
 struct ProbeRegistration {
     ProbeRegistration(std::string name, Probe probe) { registerProbe(std::move(name), probe); }
 };

@@ -11,7 +11,8 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libLLVM\n"
            "leak:libfontconfig\n"
            "leak:libX11\n"
-           "leak:libxcb\n";
+           "leak:libxcb\n"
+           "leak:libdbus-1\n";
 }
 
 #include <dlfcn.h>

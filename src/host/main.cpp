@@ -1,21 +1,30 @@
 // The desktop program: opens the portrait window and runs the game in it on the system clock, at 60
 // frames a second, until the window closes or the game ends itself.
 //
-//     eatery [--frames N]    (N: quit after that many frames, for smoke tests)
+//     eatery [--frames N] [--tell-screen NAME]
+//
+// --frames N quits after that many frames (smoke tests). --tell-screen NAME prints one line on standard
+// output when the screen of that class name is first built, "screen NAME built: frame F, T ms", T counted
+// from the program's start; scripts time the launch by it.
 
 #include <SDL.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "host/desktop_input.h"
 #include "host/desktop_window.h"
 #include "host/game_host.h"
+#include "host/game_probe.h"
 #include "platform/core/engine.h"
 
 namespace {
@@ -43,37 +52,81 @@ fs::path contentFolder() {
     return folder;
 }
 
-long frameLimit(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--frames") == 0) return std::strtol(argv[i + 1], nullptr, 10);
-    return -1;
+struct Options {
+    long frameLimit = -1;
+    std::string tellScreen;
+};
+
+Options readOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
+            options.frameLimit = std::strtol(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--tell-screen") == 0 && hasValue) {
+            options.tellScreen = argv[++i];
+        } else {
+            throw std::invalid_argument(std::string("unknown option or missing value: ") + argv[i] +
+                                        " (eatery [--frames N] [--tell-screen NAME])");
+        }
+    }
+    return options;
 }
 
-int run(long frameLimit) {
-    host::DesktopWindow window("Eatery");
+/// Watches for one screen to be built, by the same list of built screens the driver reads, and says so
+/// once on standard output.
+class ScreenTeller {
+public:
+    ScreenTeller(std::string name, std::chrono::steady_clock::time_point start)
+        : name_(std::move(name)), start_(start) {}
 
+    void afterFrame(platform::Engine& engine, long frame) {
+        if (name_.empty() || told_) return;
+        auto probe = host::findProbe("screens");
+        auto screens = probe ? probe(engine) : std::nullopt;
+        if (!screens) return;
+        for (auto& screen : *screens) {
+            if (screen.value("name", "") != name_) continue;
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
+            std::printf("screen %s built: frame %ld, %lld ms\n", name_.c_str(), frame,
+                        static_cast<long long>(ms.count()));
+            std::fflush(stdout);
+            told_ = true;
+            return;
+        }
+    }
+
+private:
+    std::string name_;
+    std::chrono::steady_clock::time_point start_;
+    bool told_ = false;
+};
+
+int run(const Options& program, std::chrono::steady_clock::time_point start) {
     host::GameOptions options;
     options.dataFolder = dataFolder();
     options.contentFolder = contentFolder();
     options.realClock = true;
     options.seed = static_cast<uint64_t>(SDL_GetPerformanceCounter());
-    options.screen = window.size();
+    options.screen = host::fittedWindowSize();
     options.graphics = true;
     host::GameHost game(options);
     game.start();
+    SDL_Window* window = host::openGameWindow(game.engine(), "Eatery");
     host::DesktopInput input(game);
+    ScreenTeller teller(program.tellScreen, start);
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto frameTicks = static_cast<uint64_t>(ticksPerSecond * host::kFrameSeconds);
     uint64_t last = SDL_GetPerformanceCounter();
     long frames = 0;
     bool quit = false;
-    while (!quit && !game.exited() && (frameLimit < 0 || frames < frameLimit)) {
+    while (!quit && !game.exited() && (program.frameLimit < 0 || frames < program.frameLimit)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             auto outcome = input.handle(event);
             if (outcome == host::DesktopInput::Outcome::Quit) quit = true;
-            if (outcome == host::DesktopInput::Outcome::Resized) game.engine().setScreen(window.size());
+            if (outcome == host::DesktopInput::Outcome::Resized) game.engine().setScreen(host::drawableSize(window));
         }
         if (quit) break;
         uint64_t now = SDL_GetPerformanceCounter();
@@ -85,10 +138,10 @@ int run(long frameLimit) {
         }
         double dt = std::min(static_cast<double>(now - last) / ticksPerSecond, kLongestFrameSeconds);
         last = now;
-        window.beginFrame();
+        // The frame's last phase draws it and shows it in the window.
         game.step(dt);
-        window.present();
         ++frames;
+        if (game.running()) teller.afterFrame(game.engine(), frames);
         // Swapping waits for the display when it can; without one, wait out the rest of the frame here.
         uint64_t spent = SDL_GetPerformanceCounter() - now;
         if (spent < frameTicks) SDL_Delay(static_cast<uint32_t>((frameTicks - spent) * 1000 / ticksPerSecond));
@@ -100,6 +153,14 @@ int run(long frameLimit) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    auto start = std::chrono::steady_clock::now();
+    Options options;
+    try {
+        options = readOptions(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "eatery: %s\n", e.what());
+        return 2;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -109,7 +170,7 @@ int main(int argc, char** argv) {
     }
     int code = 1;
     try {
-        code = run(frameLimit(argc, argv));
+        code = run(options, start);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "eatery: %s\n", e.what());
     }

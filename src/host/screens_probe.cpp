@@ -36,4 +36,15 @@ std::optional<platform::Json> screensProbe(platform::Engine& engine) {
 const ProbeRegistration screens{"screens", screensProbe};
 
 }  // namespace
+
+void findScreensByClassName(platform::Engine& engine) {
+    engine.system<platform::ui::UiSystem>().setScreenFinder([](const std::string& name) -> platform::Ref<platform::ui::Component> {
+        // The topmost screen of that class, as a person would see it.
+        auto panels = Director::panels(-1);
+        for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+            if ((*it)->isLoaded() && className(**it) == name)
+                return platform::Ref<platform::ui::Component>(it->tryGet());
+        return {};
+    });
+}
 }  // namespace host

@@ -46,8 +46,9 @@ TEST(StartUpThroughTheDriver, EventsShowTheLoadingStepsInOrderAndScreensTheHandO
 {"do":"open"}
 {"do":"open","screen":"PanelAgeTip"}
 {"do":"open","screen":"Nothing"}
+{"do":"ui","screen":"PanelGame"}
 )");
-    ASSERT_EQ(replies.size(), 7u);
+    ASSERT_EQ(replies.size(), 8u);
     std::vector<int> percents;
     for (auto& message : replies[1]["sent"])
         if (message["id"] == "RES_LOAD_PROGRESS")
@@ -61,4 +62,10 @@ TEST(StartUpThroughTheDriver, EventsShowTheLoadingStepsInOrderAndScreensTheHandO
               replies[4]["screens"].end());
     EXPECT_EQ(replies[5]["screens"].back()["name"], "PanelAgeTip");
     EXPECT_FALSE(replies[6]["ok"].get<bool>());
+    // Screens are found by the class names that "screens" gives.
+    ASSERT_TRUE(replies[7]["ok"].get<bool>()) << replies[7].dump();
+    auto& nodes = replies[7]["nodes"];
+    EXPECT_NE(std::find_if(nodes.begin(), nodes.end(),
+                           [](const Json& n) { return n["path"].get<std::string>().ends_with("cc_joystick"); }),
+              nodes.end());
 }

@@ -74,6 +74,16 @@ TEST_F(Tasks, CachedAssetsAreNotCountedAndLateAssetsAreIgnored) {
     EXPECT_EQ(source->requests.size(), 1u);
 }
 
+TEST_F(Tasks, AStartedTaskCompletesAfterItsOwnerLetsGo) {
+    auto t = task();
+    t->addPrefab("Assets/Game/res/prefab/slow.prefab");
+    t->loadAll();
+    t.reset();
+    source->answerAll();
+    game.seconds(0.1);
+    EXPECT_EQ(completions, (std::vector<bool>{true}));
+}
+
 TEST_F(Tasks, ATaskWithNothingCompletesInsideLoadAll) {
     auto t = task();
     t->loadAll();

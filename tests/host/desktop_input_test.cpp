@@ -137,7 +137,36 @@ TEST(DesktopInput, LosingFocusEndsTheTouchesAndMinimisingPausesTheGame) {
     EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
     EXPECT_EQ(seen.events, (std::vector<std::string>{"touch 0 down 10,20", "touch 0 cancel 10,20"}));
     EXPECT_EQ(input.handle(window(SDL_WINDOWEVENT_SIZE_CHANGED)), host::DesktopInput::Outcome::Resized);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    EXPECT_EQ(input.handle(quit), host::DesktopInput::Outcome::Quit);
+}
+
+TEST(DesktopInput, ClosingTheWindowBlursAndPausesTheGameBeforeItQuits) {
+    struct Listener : platform::Component {
+        std::vector<std::string>* log = nullptr;
+        void onApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+        void onApplicationFocus(bool focused) override { log->push_back(focused ? "focus" : "blur"); }
+        void onApplicationQuit() override { log->push_back("quit"); }
+    };
+    struct Case {
+        const char* name;
+        Uint32 close;
+        bool minimisedFirst;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"window closed", SDL_QUIT, false, {"blur", "pause", "quit"}},
+        // Already in the background: paused once only.
+        {"terminated while minimised", SDL_APP_TERMINATING, true, {"pause", "blur", "quit"}},
+    };
+    for (auto& c : cases) {
+        Game game;
+        std::vector<std::string> log;
+        game.engine().scene().create("listener")->addComponent<Listener>()->log = &log;
+        host::DesktopInput input(game.host());
+        if (c.minimisedFirst) input.handle(window(SDL_WINDOWEVENT_MINIMIZED));
+        SDL_Event close{};
+        close.type = c.close;
+        EXPECT_EQ(input.handle(close), host::DesktopInput::Outcome::Quit) << c.name;
+        game.host().stop();
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
 }

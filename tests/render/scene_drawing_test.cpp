@@ -9,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model_library.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_light.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene.h"
 #include "render/sample_street.h"
@@ -173,6 +174,28 @@ TEST_F(Street, TheShotIsLitAndShadowed) {
     EXPECT_GT(sunny.r, 180);
     EXPECT_LT(shaded.r + shaded.g + shaded.b, (sunny.r + sunny.g + sunny.b) * 0.8f);
     EXPECT_GT(renderer.stats().triangles, 5000);
+}
+
+TEST_F(Street, AScenesOwnLightReplacesTheRenderersWhileItIsActive) {
+    sample::buildStreet(engine);
+    auto pavement = [&] {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer.capture(px, w, h));
+        glm::vec3 s = Camera::main()->worldToScreenPoint({-6.5f, 0, -4.5f});
+        const uint8_t* p = px.data() + (size_t(int(s.y)) * size_t(w) + size_t(int(s.x))) * 4;
+        return glm::vec3(p[0], p[1], p[2]);
+    };
+    const glm::vec3 daylight = pavement();
+    auto dusk = engine.scene().create("dusk");
+    auto light = dusk->addComponent<SceneLight>();
+    light->sunIntensity = 0;
+    light->skyAmbient = light->groundAmbient = glm::vec3(0.2f, 0.2f, 0.4f);
+    const glm::vec3 lit = pavement();
+    EXPECT_LT(lit.r, daylight.r * 0.5f);
+    EXPECT_GT(lit.b / lit.r, daylight.b / daylight.r);
+    dusk->setActive(false);
+    EXPECT_EQ(pavement(), daylight);
 }
 
 }  // namespace

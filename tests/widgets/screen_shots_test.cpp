@@ -1,5 +1,6 @@
-// Pictures of the screens as a player sees them, drawn offscreen by the real renderer at the three
-// screen shapes; they land in the build folder's "shots" for a person to look at.
+// Pictures of the dialogs and toasts as a player sees them, drawn offscreen by the real renderer; they land
+// in the build folder's "shots" for a person to look at, and refresh docs/screens when asked to. The main screen's own
+// shots are drawn from the whole game, beside its tests.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "screens/widgets/text_toast.h"
 #include "stage/game/mgr_game.h"
 #include "stage/notices/mgr_alert.h"
+#include "support/test_pictures.h"
 #include "widget_fixture.h"
 
 namespace {
@@ -40,21 +42,9 @@ struct Shots : WidgetScreens {
     void shot(const std::string& name) {
         auto& renderer = game.engine.system<platform::render::Renderer>();
         ASSERT_TRUE(renderer.shot(shotPath(name))) << renderer.error();
+        test_support::refreshDocsPicture(shotPath(name), "screens/" + name + ".png");
     }
 };
-
-TEST_F(Shots, MainScreenAtTheThreeShapes) {
-    for (auto screen :
-         {platform::ScreenInfo{576, 1024}, platform::ScreenInfo{576, 1248}, platform::ScreenInfo{768, 1024}}) {
-        begin(screen);
-        auto game_ = Director::openPanel<PanelGame>();
-        game.frames(30);
-        ASSERT_TRUE(game_->isLoaded());
-        shot("main_" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        game_->close(true);
-        game.frames(2);
-    }
-}
 
 TEST_F(Shots, DialogsAndToasts) {
     begin({576, 1024});
@@ -71,15 +61,22 @@ TEST_F(Shots, DialogsAndToasts) {
         Director::closePanel<PanelCommonTipDialog>();
         game.frames(2);
     }
-    Director::showWait("shot");
-    game.seconds(0.4);
-    ASSERT_TRUE(Director::findPanel<PanelWait>());
-    shot("wait");
-    Director::hideWait("shot");
-    game.frames(2);
     mgrAlert::alertText("钱不够~");
     mgrAlert::alertText("已达招募数量上限");
     mgrAlert::alertIconAmount("ui://base/item_2", "+120", "0", "0");
     game.seconds(0.4);
     shot("toasts");
+}
+
+TEST_F(Shots, TheWaitOverlayOverTheMainScreen) {
+    begin({576, 1024});
+    ASSERT_TRUE(ui.packages().load("load"));
+    auto main = Director::openPanel<PanelGame>();
+    game.frames(30);
+    Director::showWait("shot");
+    game.seconds(0.5);  // past the fade-in
+    ASSERT_TRUE(Director::findPanel<PanelWait>());
+    shot("wait");
+    Director::hideWait("shot");
+    game.seconds(0.5);
 }

@@ -1,7 +1,7 @@
 // Build step: the navigation mesh of every template that has walkable floors (the stage and its maps),
 // baked as the game would bake it at run time and shipped beside the template:
 //
-//     "Assets/Game/res/stage/stage1.prefab"  ->  "Assets/Game/res/stage/stage1.prefab.navmesh"
+//     "Assets/Game/res/map/map_area0.prefab"  ->  "Assets/Game/res/map/map_area0.prefab.navmesh"
 //
 // The game may load it in place of baking at the first frame; any later change to the floors or obstacles
 // still rebuilds the tiles it touches.

@@ -5,7 +5,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 
-COMPONENT_FIELDS(CustomNumberScript, numberWidth, xGap, numberColor, fontScale, _numberValue)
+COMPONENT_FIELDS(CustomNumberScript, numberWidth, xGap, numberColor, _numberValue, fontScale)
 
 namespace {
 const char* const kCharacters[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "_", "+"};

@@ -2,7 +2,8 @@
 // CustomNumberScript: a number drawn in the scene from digit sprites: the cost left on an unlock pad,
 // "count_capacity" over a pick-up area. The object holds "originNumber", one inactive template a character
 // ("0" to "9", "_" and "+"), and "showNumber", under which the row is built, centred. The shown
-// characters are children of the object and end with it.
+// characters go with the object, or with this component when it is removed alone. A character without a
+// template keeps its place in the row empty.
 
 #include <map>
 #include <string>
@@ -15,10 +16,12 @@ class CustomNumberScript : public platform::Component {
 public:
     COMPONENT(CustomNumberScript)
 
-    float numberWidth = 0.68f;
-    float xGap = 0.02f;
-    std::vector<float> numberColor{1, 1, 1, 1};  // r, g, b, a
-    float fontScale = 1;
+    // Authored fields.
+    float numberWidth = 0.68f;                   // one character's width in local units
+    float xGap = 0.02f;                          // between characters
+    std::vector<float> numberColor{1, 1, 1, 1};  // r, g, b, a: every character's tint
+    std::string _numberValue = "0";
+    float fontScale = 1;  // of the whole row
 
     const std::string& numberValue() const { return _numberValue; }
     /// Rebuilds the row when the text differs from the one shown.
@@ -26,8 +29,9 @@ public:
 
     void awake() override;
     void start() override { rebuild(); }
+    void onDestroy() override { clearShown(); }
 
-    std::string _numberValue = "0";
+    // Run-time state.
     // Nothing is built yet, so the first text, "0" included, is drawn.
     std::string lastShowNumberValue;
     std::map<std::string, platform::Ref<platform::GameObject>> originNumberObjectDict;

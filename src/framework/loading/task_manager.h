@@ -30,9 +30,10 @@ public:
         if (url.empty() || isLoading || ResLoader::isCached(url)) return;
         std::weak_ptr<TaskManager> self = weak_from_this();
         urls.push_back([self, url] {
-            ResLoader::preLoadAssets<T>(url, [self] {
-                if (auto task = self.lock()) task->onResLoaded();
-            });
+            // A load under way holds the task, so that an owner may let go of it once it has started.
+            auto task = self.lock();
+            if (!task) return;
+            ResLoader::preLoadAssets<T>(url, [task] { task->onResLoaded(); });
         });
         ++leftLoadItemCount;
         if (bLog) logLine("add:" + url);

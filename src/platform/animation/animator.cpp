@@ -74,6 +74,13 @@ void Animator::crossFade(const std::string& state, float seconds) {
     pose(fadeLength_ > 0 ? 0.0f : 1.0f);
 }
 
+void Animator::playFrom(const std::string& state, float normalizedTime) {
+    crossFade(state, 0);
+    if (!clip_ || state_ != state) return;
+    elapsed_ = double(std::max(0.0f, normalizedTime)) * clip_->length;
+    pose(1);
+}
+
 float Animator::time() const {
     if (!clip_) return 0;
     if (clip_->loop) return static_cast<float>(std::fmod(elapsed_, clip_->length));

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     void play(const std::string& state, bool restart = false);
     /// Plays a state, blending from the present pose over `seconds`.
     void crossFade(const std::string& state, float seconds);
+    /// Plays a state from a share of its length (0 its start, 0.5 half way), restarting it when it plays.
+    void playFrom(const std::string& state, float normalizedTime);
     const std::string& currentState() const { return state_; }
     bool isPlaying(const std::string& state) const { return clip_ && state_ == state; }
     bool hasState(const std::string& state);
@@ -44,6 +47,12 @@ public:
     bool clipEnded() const;
     /// Runs when a clip that does not loop reaches its end, handed the state's name.
     void onClipEnd(std::function<void(const std::string&)> fn) { onClipEnd_ = std::move(fn); }
+
+    // Triggers: named one-shot flags that content may ask of a model. The clip sets have no transitions
+    // yet, so a trigger is held until it is reset; whoever moves between states reads it.
+    void setTrigger(const std::string& name) { triggers_.insert(name); }
+    void resetTrigger(const std::string& name) { triggers_.erase(name); }
+    bool triggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
 
     /// Moves the limbs on by dt seconds of game time (the engine's animation phase calls it).
     void advance(double dt);
@@ -70,6 +79,7 @@ private:
     bool ended_ = false;
     std::vector<Limb> limbs_;
     std::function<void(const std::string&)> onClipEnd_;
+    std::set<std::string> triggers_;
 };
 
 }  // namespace platform::animation

@@ -22,6 +22,11 @@ public:
     std::string color;  // a tint, "#RRGGBB" or "#RRGGBBAA"; "" for none
     bool castShadows = true;
 
+    // Where baked light comes from (lightmap_settings.h): an entry of the scene's set, -1 for none, and
+    // the scale (x, y) and offset (z, w) of this mesh's corner of that picture. Set by loaded content.
+    int lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
+
     void awake() override;
 
     void setModel(const std::string& name);

@@ -15,9 +15,11 @@
 #include "platform/render/glyph_cache.h"
 #include "platform/render/gpu.h"
 #include "platform/render/model_library.h"
+#include "platform/render/scene_light.h"
 #include "platform/render/scene_painter.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/ui_painter.h"
+#include "platform/scene/scene.h"
 
 namespace platform::render {
 
@@ -176,7 +178,9 @@ void Renderer::drawFrame() {
     const glm::vec4& bg = lighting_.background;
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_->draw(engine_->scene(), lighting_, *pictures_, *glyphs_, stats_);
+    const auto sceneLight = engine_->scene().findFirst<SceneLight>();
+    scene_->draw(engine_->scene(), sceneLight ? sceneLight->applied(lighting_) : lighting_, *pictures_, *glyphs_,
+                 stats_);
 
     uiList_.clear();
     if (uiSource_) guarded("UI draw list", [&] { uiSource_(uiList_); });

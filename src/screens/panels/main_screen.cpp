@@ -11,6 +11,7 @@
 #include "framework/input/joy_stick.h"
 #include "framework/loading/download_queue.h"
 #include "framework/loading/loaded_asset.h"
+#include "framework/loading/task_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/director.h"
 #include "framework/ui/export_view_tool.h"
@@ -43,7 +44,21 @@ void PanelGame::onPrepareData() {
     stageId = ctx && ctx->stageId != 0 ? ctx->stageId : mgrGame::getCurrStageId();
     if (stageId == 0) stageId = 1;
     stageData = db::get_stage_db(std::to_string(stageId));
+    mapData = currentMapData();
     Director::showWait(kPreloadWait);
+}
+
+const db_d::scene_rep_unlock_map_db* PanelGame::currentMapData() {
+    auto* level = db::get_bbq_reputation_db(std::to_string(mgrGame::getCurrRepId()));
+    return level ? db::get_scene_rep_unlock_map_db(std::to_string(level->unlockEatAreaIndex)) : nullptr;
+}
+
+void PanelGame::onAddPreLoadRes(TaskManager& task) {
+    // The map and the stage are loaded while the wait covers the screen, so both stand on the first frame
+    // the screen shows. Without a map row nothing is preloaded; the stage still loads once shown.
+    if (!mapData) return;
+    task.addPrefab(mapData->prefabNative);
+    if (stageData) task.addPrefab(stageData->prefab);
 }
 
 void PanelGame::onWeight() {
@@ -82,6 +97,20 @@ void PanelGame::loadStage() {
             auto* panel = self.tryGet();
             if (!panel || !asset) return;
             panel->stageObject = platform::Engine::current().scene().instantiate(asset->prefab);
+            panel->showMap();
+        },
+        0);
+}
+
+void PanelGame::showMap() {
+    if (!mapData || mapData->prefabNative.empty() || !stageObject) return;
+    platform::Ref<PanelGame> self(this);
+    mgrDownload::loadRes<PrefabAsset>(
+        mapData->prefabNative,
+        [self](std::shared_ptr<PrefabAsset> asset) {
+            auto* panel = self.tryGet();
+            if (!panel || !asset || !panel->stageObject || panel->mapObject) return;
+            panel->mapObject = platform::Engine::current().scene().instantiate(asset->prefab, panel->stageObject);
         },
         0);
 }
@@ -96,6 +125,7 @@ void PanelGame::Dispose() {
     PanelBase::Dispose();
     if (stageObject) ObjExtentions::DestorySelf(stageObject);
     stageObject.reset();
+    mapObject.reset();
     JoyStick::endDir();
     JoyStick::activeDir() = false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // PanelGame: the main screen, the heads-up display over the stage for the whole run. The start-up opens
-// it once when the loading screen hands over. It loads the stage (whose controller then takes over),
-// starts the street's music and holds the joystick. Its counters, feature buttons, tips and rewards come
+// it once when the loading screen hands over. It loads the stage together with the eating area that the
+// player's reputation has opened (whose controller then takes over), starts the street's music and holds
+// the joystick. Its counters, feature buttons, tips and rewards come
 // with the main screen's own rules.
 
 #include "framework/ui/panel_base.h"
@@ -12,7 +13,8 @@
 
 namespace db_d {
 struct stage_db;
-}
+struct scene_rep_unlock_map_db;
+}  // namespace db_d
 class CustomJoyStick;
 
 struct PanelGameContext {
@@ -26,6 +28,7 @@ public:
     std::string getSourceName() override { return "ui://main/PanelGame"; }
     void getExportNodeNames() override;
     void onPrepareData() override;
+    void onAddPreLoadRes(TaskManager& task) override;
     void onWeight() override;
     void onLoaded() override;
     void Dispose() override;
@@ -36,6 +39,9 @@ public:
     platform::Ref<platform::GameObject> stageObject;
     int stageId = 0;
     const db_d::stage_db* stageData = nullptr;
+    /// The map of the eating area open at the player's reputation level; null when no row names it.
+    const db_d::scene_rep_unlock_map_db* mapData = nullptr;
+    platform::Ref<platform::GameObject> mapObject;
     std::optional<PanelGameContext> ctx;
 
     platform::Ref<CustomJoyStick> joystick;
@@ -52,6 +58,10 @@ public:
 
     void on_click_buttonStartGame();
 
+    /// The map row of the current reputation level's eating area, or null.
+    static const db_d::scene_rep_unlock_map_db* currentMapData();
+
 private:
     void loadStage();
+    void showMap();
 };

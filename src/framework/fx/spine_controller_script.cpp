@@ -1,0 +1,5 @@
+#include "framework/fx/spine_controller_script.h"
+
+#include "platform/core/record_impl.h"
+
+COMPONENT_FIELDS(SpineControllerScript)
