@@ -10,6 +10,7 @@
 #include "framework/fx/icon_anim.h"
 #include "platform/fx/particle_emitter.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/graph.h"
 #include "platform/ui/ui_system.h"
 #include "support/fake_asset_source.h"
 #include "support/headless_engine.h"
@@ -204,4 +205,26 @@ TEST_F(Effects, ALoadAfterDisposalIsDroppedAndMissingOrEmptyContentLeavesNothing
     game.seconds(1.5);
     EXPECT_EQ(loads, 0);
     EXPECT_TRUE(empty->gameObject) << "never loaded, never played, so never disposed";
+}
+
+TEST_F(Effects, OnAUiLayerTheOrderInLayerSortsTheGraphsShowingTheEffects) {
+    auto& ui = game.engine.system<ui::UiSystem>();
+    auto layer = ui.create<ui::Component>();
+    ui.root()->addChild(layer);
+    std::vector<std::shared_ptr<GEffect>> effects;
+    for (int i = 0; i < 2; ++i)
+        effects.push_back(GEffect::create(kSparkle, [&](GEffect& e) {
+            auto holder = ui.create<ui::Graph>();
+            layer->addChild(holder);
+            holder->hostObject(e.gameObject);
+        }));
+    source->answerAll();
+    auto first = ui::Graph::hostOf(*effects[0]->gameObject);
+    ASSERT_TRUE(first);
+    effects[0]->setOrderInLayer(3000);
+    EXPECT_EQ(first->hostOrder(), 3000);
+    EXPECT_EQ(layer->childAt(1), Ref<ui::Node>(first)) << "drawn over the other effect now";
+    effects[0]->dispose();
+    EXPECT_FALSE(first) << "its graph goes with it";
+    EXPECT_EQ(layer->numChildren(), 1u);
 }

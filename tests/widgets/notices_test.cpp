@@ -9,12 +9,16 @@
 #include "framework/core/obj_extentions.h"
 #include "framework/core/pool.h"
 #include "framework/fx/icon_anim.h"
+#include "framework/input/layer_mask_value.h"
+#include "framework/loading/asset_bundle_manager.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/dialogs/panel_dialog.h"
 #include "framework/ui/dialogs/placeholder_panels.h"
 #include "framework/ui/tools_ui.h"
 #include "platform/core/missing.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/controller.h"
+#include "platform/ui/graph.h"
 #include "platform/ui/image.h"
 #include "screens/widgets/custom_score_bar.h"
 #include "screens/widgets/icon_toast.h"
@@ -217,6 +221,34 @@ TEST_F(Pops, ACaptionCalledAgainStaysOneAndLeaves1Point3SecondsAfterTheLastCall)
     mgrAlert::alertDownText(3);  // the same icon again
     ASSERT_EQ(captions().size(), 1u);
     EXPECT_EQ(captions()[0], shown[0]);
+}
+
+TEST_F(Pops, AnInterfaceEffectIsShownByAGraphAtItsPointOnTheUpperLayerForOneSecond) {
+    auto shownEffects = [] {
+        std::vector<Ref<ui::Graph>> hosts;
+        for (auto& g : onLayer<ui::Graph>(PANEL_LAYER::UI_TOP))
+            if (g->hostedObject()) hosts.push_back(g);
+        return hosts;
+    };
+    game.engine.scene().create("GameRoot")->addComponent<AssetBundleManager>();
+    AssetBundleManager::Initialize(AssetBundleManager::PublishAssetDirName, {});
+    game.frames(2);  // the manifest is read
+    mgrAlert::alertUiEffect("Assets/Game/res/prefab/fx/coin_burst.prefab", glm::vec2(200, 300));
+    for (int frame = 0; frame < 30 && shownEffects().empty(); ++frame) game.frames(1);
+    auto hosts = shownEffects();
+    ASSERT_EQ(hosts.size(), 1u);
+    auto holder = hosts[0];
+    auto effect = holder->hostedObject();
+    EXPECT_EQ(holder->position(), glm::vec2(200, 300));
+    EXPECT_EQ(holder->hostOrder(), mgrAlert::kUiEffectOrder);
+    EXPECT_FALSE(holder->touchable());
+    EXPECT_EQ(effect->layer(), LayerMaskValue::UI());
+    EXPECT_EQ(Director::getLayer(PANEL_LAYER::UI_TOP)->children().back(), Ref<ui::Node>(holder));
+    game.seconds(0.9);
+    EXPECT_TRUE(holder);
+    game.seconds(0.2);
+    EXPECT_FALSE(holder);
+    EXPECT_FALSE(effect);
 }
 
 struct Dialogs : WidgetScreens {};

@@ -70,7 +70,10 @@ void GEffect::stop() {
 }
 
 void GEffect::setOrderInLayer(int value) {
-    if (loaded()) orderInLayer = value;
+    if (!loaded()) return;
+    orderInLayer = value;
+    // Shown on a UI layer, the effect is drawn by its graph, so the order is the graph's among its kind.
+    if (auto holder = platform::ui::Graph::hostOf(*gameObject)) holder->setHostOrder(value);
 }
 
 void GEffect::dispose() {

@@ -31,8 +31,8 @@ public:
     platform::Ref<platform::GameObject> gameObject;
     bool isDisposed = false;
     std::vector<platform::Ref<platform::fx::ParticleEmitter>> ps;
-    // The drawing order asked for; the renderer draws effects in the order they were made, so it is kept
-    // for whoever orders them.
+    // The drawing order asked for. In the world effects are drawn in the order they were made; on a UI
+    // layer the graph that shows the effect takes this order among the layer's other effects.
     int orderInLayer = 0;
 
 private:

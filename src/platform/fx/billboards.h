@@ -12,7 +12,14 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class GameObject;
+}
+
 namespace platform::fx {
+
+/// The scene layer whose effects the UI draws, in its own order, and the world camera leaves out.
+constexpr int kUiLayer = 5;
 
 struct Billboard {
     glm::vec3 position{0.0f};  // the centre, world space
@@ -36,5 +43,7 @@ struct BillboardBatch {
 
 /// The batches of every active effect of the running engine, in the order the effects were made.
 const std::vector<BillboardBatch>& billboards();
+/// The batches of the active effects on `root` and its descendants, in the order of the tree.
+std::vector<BillboardBatch> billboardsUnder(const GameObject& root);
 
 }  // namespace platform::fx

@@ -55,4 +55,21 @@ std::size_t FxSystem::particleCount() const {
 
 const std::vector<BillboardBatch>& billboards() { return Engine::current().system<FxSystem>().batches(); }
 
+std::vector<BillboardBatch> billboardsUnder(const GameObject& root) {
+    std::vector<BillboardBatch> out;
+    for (auto& ref : root.getComponentsInChildren<ParticleEmitter>()) {
+        auto* e = ref.tryGet();
+        if (!e || !e->isActiveAndEnabled() || e->particles().empty()) continue;
+        out.push_back({e->particles().data(), e->particles().size(), e->additive ? Blend::Additive : Blend::Alpha,
+                       e->texture, e->gameObject().layer()});
+    }
+    for (auto& ref : root.getComponentsInChildren<Trail>()) {
+        auto* t = ref.tryGet();
+        if (!t || !t->isActiveAndEnabled() || t->billboards().empty()) continue;
+        out.push_back({t->billboards().data(), t->billboards().size(), t->additive ? Blend::Additive : Blend::Alpha, "",
+                       t->gameObject().layer()});
+    }
+    return out;
+}
+
 }  // namespace platform::fx

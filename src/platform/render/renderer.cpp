@@ -201,6 +201,11 @@ void Renderer::drawFrame() {
     stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
+void Renderer::drawEffectsInUi(const std::vector<fx::BillboardBatch>& batches, const glm::mat4& toScreen,
+                               glm::vec2 right, glm::vec2 up, float alpha) {
+    if (scene_) scene_->drawOverlay(batches, toScreen, right, up, alpha, *pictures_, stats_);
+}
+
 bool Renderer::capture(std::vector<uint8_t>& rgba, int& width, int& height) {
     drawFrame();
     if (!context_ || !frame_ || frame_->width() == 0) return false;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/fx/billboards.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_stats.h"
 #include "platform/render/lighting.h"
@@ -60,6 +61,11 @@ public:
     /// back its pixels, RGBA with straight alpha, top row first. The main frame and whatever target was
     /// bound are left as they were. Opens an offscreen context first when nothing is open.
     bool drawUiToPixels(const DrawList& list, glm::ivec2 size, std::vector<uint8_t>& rgba);
+    /// While the UI is drawn (from a custom command): effects over what is drawn so far. `toScreen` carries
+    /// a particle's world position to screen pixels; `right` and `up` are the screen vectors of one world
+    /// unit along a particle's sides; `alpha` fades them all.
+    void drawEffectsInUi(const std::vector<fx::BillboardBatch>& batches, const glm::mat4& toScreen, glm::vec2 right,
+                         glm::vec2 up, float alpha);
     /// The cost of the last frame drawn.
     const FrameStats& stats() const { return stats_; }
     /// Models, shaders, pictures and glyphs asked for and not found in this run.

@@ -127,7 +127,8 @@ in vec4 vColor;
 out vec4 outColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
-    if (c.a < 0.004) discard;
+    // Nothing to add: additive light has colour without coverage, so both count.
+    if (max(c.a, max(c.r, max(c.g, c.b))) < 0.004) discard;
     outColor = c;
 }
 )";
@@ -136,8 +137,6 @@ void main() {
 constexpr int kWorldTextPixels = 48;
 constexpr float kShadowMargin = 3;   // world units around the camera's view, for casters just outside it
 constexpr float kShadowReach = 160;  // how far from the camera shadows are drawn, world units
-// Effects on this layer are drawn by the UI, in its own order.
-constexpr int kUiLayer = 5;
 constexpr int kSoftDotSize = 64;
 
 // False when the box, seen through the matrix, lies wholly beyond one side of the view.
@@ -168,6 +167,29 @@ void premultipliedBytes(glm::vec4 c, uint8_t out[4]) {
 }
 
 }  // namespace
+
+// The quad of a billboard or glyph: corners lo..hi along right and up about the centre.
+ScenePainter::Quad ScenePainter::quadAt(GLuint texture, glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec2 lo,
+                                        glm::vec2 hi, glm::vec4 uv, glm::vec4 color) {
+    Quad q;
+    q.depth = 0;
+    q.texture = texture;
+    uint8_t c[4];
+    premultipliedBytes(color, c);
+    const glm::vec2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+    for (int k = 0; k < 4; ++k) {
+        q.v[k].pos = centre + right * corners[k].x + up * corners[k].y;
+        q.v[k].uv = uvs[k];
+        std::copy_n(c, 4, q.v[k].color);
+    }
+    return q;
+}
+
+// Additive light: premultiplied colour with no coverage, which the one blend function adds.
+void ScenePainter::dropCoverage(Quad& q) {
+    for (auto& v : q.v) v.color[3] = 0;
+}
 
 struct ScenePainter::Item {
     std::shared_ptr<const MeshData> mesh;
@@ -471,11 +493,6 @@ GLuint ScenePainter::softDot() {
 
 void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pictures, GlyphCache& glyphs,
                             FrameStats& stats) {
-    struct Quad {
-        float depth;
-        GLuint texture;
-        QuadVertex v[4];
-    };
     std::vector<Quad> list;
     const glm::vec3 eye = camera.gameObject().position();
     const glm::vec3 forward = camera.gameObject().forward();
@@ -483,19 +500,8 @@ void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pi
 
     auto push = [&](GLuint texture, glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec2 lo, glm::vec2 hi,
                     glm::vec4 uv, glm::vec4 color, float depthBias) {
-        Quad q;
-        q.depth = glm::dot(centre - eye, forward) - depthBias;
-        q.texture = texture;
-        uint8_t c[4];
-        premultipliedBytes(color, c);
-        const glm::vec2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
-        const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
-        for (int k = 0; k < 4; ++k) {
-            q.v[k].pos = centre + right * corners[k].x + up * corners[k].y;
-            q.v[k].uv = uvs[k];
-            std::copy_n(c, 4, q.v[k].color);
-        }
-        list.push_back(q);
+        list.push_back(quadAt(texture, centre, right, up, lo, hi, uv, color));
+        list.back().depth = glm::dot(centre - eye, forward) - depthBias;
     };
 
     for (auto& s : scene.findAll<SpriteRenderer>()) {
@@ -557,32 +563,65 @@ void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pi
     // Effects come after, batch by batch in the order they were made. Additive light is premultiplied
     // colour with no coverage, which the one blend function adds.
     for (const fx::BillboardBatch& batch : fx::billboards()) {
-        if (batch.layer == kUiLayer || batch.count == 0) continue;
-        GLuint texture = softDot();
-        glm::vec4 uv(0, 0, 1, 1);
-        if (!batch.texture.empty()) {
-            const Picture* p = pictures.find(batch.texture);
-            if (!p) continue;
-            texture = pictures.pageTexture(p->page).id();
-            uv = p->uv;
-        }
+        GLuint texture = 0;
+        glm::vec4 uv;
+        if (batch.layer == fx::kUiLayer || batch.count == 0 || !batchTexture(batch, pictures, texture, uv)) continue;
         for (std::size_t i = 0; i < batch.count; ++i) {
             const fx::Billboard& b = batch.items[i];
             float a = glm::radians(b.rotation), c = std::cos(a), sn = std::sin(a);
             glm::vec3 right = camRight * c + camUp * sn, up = camUp * c - camRight * sn;
-            glm::vec4 color = b.color;
             float h = b.size * 0.5f;
-            push(texture, b.position, right, up, {-h, -h}, {h, h}, uv, color, 0);
-            if (batch.blend == fx::Blend::Additive) {
-                // Premultiply now and drop the coverage.
-                for (auto& v : list.back().v) v.color[3] = 0;
-            }
+            push(texture, b.position, right, up, {-h, -h}, {h, h}, uv, b.color, 0);
+            if (batch.blend == fx::Blend::Additive) dropCoverage(list.back());
         }
     }
-    if (list.empty()) return;
+    submitQuads(list, camera.viewProjection(), stats);
+}
 
+void ScenePainter::drawOverlay(const std::vector<fx::BillboardBatch>& batches, const glm::mat4& toScreen,
+                               glm::vec2 right, glm::vec2 up, float alpha, TextureCache& pictures, FrameStats& stats) {
+    std::vector<Quad> list;
+    for (const fx::BillboardBatch& batch : batches) {
+        GLuint texture = 0;
+        glm::vec4 uv;
+        if (batch.count == 0 || !batchTexture(batch, pictures, texture, uv)) continue;
+        for (std::size_t i = 0; i < batch.count; ++i) {
+            const fx::Billboard& b = batch.items[i];
+            float a = glm::radians(b.rotation), c = std::cos(a), sn = std::sin(a);
+            glm::vec2 r = right * c + up * sn, u = up * c - right * sn;
+            float h = b.size * 0.5f;
+            list.push_back(quadAt(texture, glm::vec3(toScreen * glm::vec4(b.position, 1)) * glm::vec3(1, 1, 0),
+                                  glm::vec3(r, 0), glm::vec3(u, 0), {-h, -h}, {h, h}, uv,
+                                  b.color * glm::vec4(1, 1, 1, alpha)));
+            if (batch.blend == fx::Blend::Additive) dropCoverage(list.back());
+        }
+    }
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Screen pixels from the top left, y down, as the UI has them.
+    submitQuads(list, glm::ortho(0.0f, float(viewport[2]), float(viewport[3]), 0.0f, -1.0f, 1.0f), stats);
+    glBindVertexArray(0);
+}
+
+bool ScenePainter::batchTexture(const fx::BillboardBatch& batch, TextureCache& pictures, GLuint& texture,
+                                glm::vec4& uv) {
+    texture = softDot();
+    uv = {0, 0, 1, 1};
+    if (batch.texture.empty()) return true;
+    const Picture* p = pictures.find(batch.texture);
+    if (!p) return false;
+    texture = pictures.pageTexture(p->page).id();
+    uv = p->uv;
+    return true;
+}
+
+void ScenePainter::submitQuads(const std::vector<Quad>& list, const glm::mat4& viewProj, FrameStats& stats) {
+    if (list.empty()) return;
     quad_.use();
-    glm::mat4 viewProj = camera.viewProjection();
     glUniformMatrix4fv(quad_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform1i(quad_.uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);

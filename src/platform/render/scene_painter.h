@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fx/billboards.h"
 #include "platform/render/frame_stats.h"
 #include "platform/render/gpu.h"
 #include "platform/render/lighting.h"
@@ -33,6 +34,11 @@ public:
     bool init(std::string& error);
     void draw(Scene& scene, const Lighting& lighting, TextureCache& pictures, GlyphCache& glyphs, FrameStats& stats);
     void setShadowMapSize(int texels) { shadowSize_ = texels; }
+    /// Effects over whatever is drawn so far, in the order given (the UI draws its effects this way, from a
+    /// custom command): `toScreen` carries a particle's world position to screen pixels, and `right` and
+    /// `up` are the screen vectors of one world unit along a particle's sides before it spins.
+    void drawOverlay(const std::vector<fx::BillboardBatch>& batches, const glm::mat4& toScreen, glm::vec2 right,
+                     glm::vec2 up, float alpha, TextureCache& pictures, FrameStats& stats);
 
 private:
     struct GpuMesh {
@@ -47,6 +53,11 @@ private:
         glm::vec2 uv;
         uint8_t color[4];
     };
+    struct Quad {
+        float depth;
+        GLuint texture;
+        QuadVertex v[4];
+    };
 
     GpuMesh* upload(const std::shared_ptr<const MeshData>& mesh);
     void pruneMeshes();
@@ -54,6 +65,12 @@ private:
     void shadowPass(const std::vector<Item>& items, const glm::mat4& lightViewProj, FrameStats& stats);
     void meshPass(const std::vector<Item>& items, bool transparent, bool shadows, FrameStats& stats);
     void quadPass(Scene& scene, const Camera& camera, TextureCache& pictures, GlyphCache& glyphs, FrameStats& stats);
+    /// The texture and picture corners a batch is drawn with; false when its picture is missing.
+    bool batchTexture(const fx::BillboardBatch& batch, TextureCache& pictures, GLuint& texture, glm::vec4& uv);
+    static Quad quadAt(GLuint texture, glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec2 lo, glm::vec2 hi,
+                       glm::vec4 uv, glm::vec4 color);
+    static void dropCoverage(Quad& q);
+    void submitQuads(const std::vector<Quad>& list, const glm::mat4& viewProj, FrameStats& stats);
     GLuint softDot();
 
     enum MeshMode { kShadowed, kLit, kUnlit, kGhost, kMeshModes };

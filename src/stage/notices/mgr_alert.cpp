@@ -173,13 +173,20 @@ void mgrAlert::playPhotoFlash() {
 
 void mgrAlert::alertUiEffect(const std::string& url, glm::vec3 pos) {
     GEffect::create(url, [pos](GEffect& effect) {
-        if (!effect.gameObject) return;
+        auto layer = Director::getLayer(PANEL_LAYER::UI_TOP);
+        // Without its layer nothing could ever show the effect or end it.
+        if (!effect.gameObject || !layer) {
+            effect.dispose();
+            return;
+        }
         Tools3D::setAllLayer(*effect.gameObject, LayerMaskValue::UI());
-        // The interface draws above the world; the effect stands where the point lies on the layer.
-        glm::vec3 at = pos;
-        if (auto layer = Director::getLayer(PANEL_LAYER::UI_TOP))
-            at = glm::vec3(layer->localToGlobal(glm::vec2(pos)), pos.z);
-        effect.gameObject->setPosition(at);
+        // A graph at the point shows the effect in the layer's order and ends with it.
+        auto holder = ui::make<ui::Graph>();
+        holder->setName(effect.gameObject->name());
+        holder->setTouchable(false);
+        holder->setPosition(glm::vec2(pos));
+        layer->addChild(holder);
+        holder->hostObject(effect.gameObject);
         effect.setOrderInLayer(kUiEffectOrder);
         effect.play(kUiEffectLife);
     });
