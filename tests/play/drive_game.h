@@ -69,7 +69,7 @@ public:
         for (auto& screen : reply["screens"]) names.push_back(screen["name"]);
         return names;
     }
-    /// The node of a screen whose path ends in this name, or null when the screen or the node is not there.
+    /// The node of a screen whose path ends in this name; an empty object when the screen or the node is not there.
     Json node(const std::string& screen, const std::string& name) {
         auto reply = askFor(Json{{"do", "ui"}, {"screen", screen}}, true);
         auto nodes = reply.value("nodes", Json::array());
@@ -77,7 +77,7 @@ public:
             std::string path = node["path"];
             if (path == name || path.ends_with("/" + name)) return node;
         }
-        return nullptr;
+        return Json::object();
     }
 
     /// Quits the game in order, as the end of the driver's input does, and starts it again on the same folder.

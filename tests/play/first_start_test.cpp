@@ -64,7 +64,7 @@ StartSeen watchStart(DriveGame& game) {
         mainScreen = contains(screens, "PanelGame");
         if (!contains(screens, "PanelLoading")) continue;
         auto label = game.node("PanelLoading", "CC_labelProgress");
-        if (!label.is_null() && (seen.labels.empty() || seen.labels.back() != label["text"]))
+        if (label.contains("text") && (seen.labels.empty() || seen.labels.back() != label["text"]))
             seen.labels.push_back(label["text"]);
         seen.introShown = seen.introShown || game.node("PanelLoading", "cc_componentAnimation").value("shown", false);
         seen.skipShown = seen.skipShown || game.node("PanelLoading", "CC_buttonSkip").value("shown", false);
@@ -148,9 +148,13 @@ TEST(FirstStart, FromASidewaysPhoneThroughTheLoadingScreenToTheStreet) {
     expectCleanRun(game);
 }
 
-TEST(FirstStart, ASecondStartSkipsTheIntroAndKeepsTheWholeSave) {
+TEST(FirstStart, ASecondStartAfterASkippedIntroGoesStraightToTheStreetWithTheWholeSave) {
     DriveGame game{"second-start"};
-    game.ask(R"({"do":"run","seconds":20,"until_screen":"PanelGame"})");
+    // The first time the player skips the intro as soon as it plays.
+    for (int i = 0; i < kStartFrames && !game.node("PanelLoading", "CC_buttonSkip").value("shown", false); ++i)
+        game.ask(R"({"do":"run","frames":1})");
+    game.ask(R"({"do":"tap","screen":"PanelLoading","node":"CC_buttonSkip"})");
+    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelGame"});
     game.ask(R"({"do":"run","seconds":3})");  // the save is written
     auto before = game.ask(R"({"do":"record"})")["record"];
     auto street = fileOfSoundRow(game, "3");

@@ -141,6 +141,14 @@ TEST(StartUpChannel, AChannelThatAsksForATapWaitsAtOneHundredPercentForIt) {
     auto stats = game.ask(R"({"do":"stats"})");
     EXPECT_EQ(stats["faults"], Json::array());
     EXPECT_EQ(stats["missing"], Json::array());
+
+    // Started again, it waits for the tap as before, and the tap goes straight to the street.
+    game.restart();
+    game.ask(R"({"do":"run","seconds":10})");
+    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelLoading"});
+    EXPECT_EQ(game.node("PanelLoading", "CC_labelClickTip")["shown"], true);
+    game.ask(R"({"do":"tap","x":288,"y":512})");
+    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelGame"});
 }
 
 TEST(StartUpChannel, ThePrivacyPromptOpensOnlyWhenTheChannelAsksAndNoConsentIsSaved) {
