@@ -104,8 +104,23 @@ TEST(FirstStart, FromASidewaysPhoneThroughTheLoadingScreenToTheStreet) {
     EXPECT_EQ(game.screenNames(), std::vector<std::string>{});
     EXPECT_EQ(game.ask(R"({"do":"sdk"})")["sent"], Json::array({kAskBaseInfo}));
 
-    // Turned upright, the loading screen comes half a second after the next look at the screen.
+    auto percentOnScreen = [&](double width, double height) {
+        auto nodes = game.ask(R"({"do":"ui"})")["nodes"];
+        for (auto& node : nodes)
+            if (node["path"] == "mainBg/percent") {
+                auto r = node["rect"];
+                return node["shown"] == true && r[0] >= 0 && r[1] >= 0 &&
+                       r[0].get<double>() + r[2].get<double>() <= width &&
+                       r[1].get<double>() + r[3].get<double>() <= height;
+            }
+        return false;
+    };
+    EXPECT_TRUE(percentOnScreen(1024, 576));
+
+    // Turned upright, the splash keeps its figure in sight, and the loading screen comes half a second after the
+    // next look at the screen.
     game.ask(R"({"do":"resize","width":576,"height":1024})");
+    EXPECT_TRUE(percentOnScreen(576, 1024));
     int frames = 1;
     for (; frames < 120 && !contains(game.screenNames(), "PanelLoading"); ++frames)
         game.ask(R"({"do":"run","frames":1})");
