@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,7 +10,7 @@
 #include "channel/mgr_sdk.h"
 #include "channel/recording/video_recorder.h"
 #include "channel/screens/privacy_tip.h"
-#include "drive_game.h"
+#include "drive_program.h"
 #include "framework/app/loading_screen.h"
 #include "framework/app/main_root.h"
 #include "framework/core/event_dispatcher.h"
@@ -116,39 +117,65 @@ TEST(StartUpChannel, ASilentChannelInfoHoldsTheStartUpUntilItsReplyComes) {
 }
 
 TEST(StartUpChannel, AChannelThatAsksForATapWaitsAtOneHundredPercentForIt) {
-    play::DriveGame game{"tap-to-start", {.channelPatch = R"({"baseInfo":{"isStartGameByTouch":true}})"}};
-    // A tap while it still loads is no answer yet.
-    game.ask(R"({"do":"run","seconds":0.8})");
-    ASSERT_EQ(game.screenNames(), std::vector<std::string>{"PanelLoading"});
-    EXPECT_NE(game.node("PanelLoading", "CC_labelProgress")["text"], "100%");
-    game.ask(R"({"do":"tap","x":288,"y":512})");
-    auto waited = game.ask(R"({"do":"run","seconds":30,"until_screen":"PanelGame"})", true);
-    EXPECT_EQ(waited["ok"], false);
-    EXPECT_NE(waited.value("error", "").find("was not built within 1800 frames"), std::string::npos) << waited.dump();
-    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelLoading"});
-    EXPECT_EQ(game.node("PanelLoading", "CC_labelProgress")["text"], "100%");
-    auto hint = game.node("PanelLoading", "CC_labelClickTip");
-    EXPECT_EQ(hint["shown"], true);
-    EXPECT_EQ(hint["text"], "点击屏幕，开始营业");
+    // The program itself, told by its --channel file that this channel starts on a tap.
+    auto folder = std::filesystem::path(::testing::TempDir()) / ("eatery-tap-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "channel.json") << R"({"baseInfo":{"isStartGameByTouch":true}})";
+    std::vector<std::string> options{"--channel", (folder / "channel.json").string()};
+    auto errors = folder / "stderr";
+    auto screens = [](play::DriveProgram& game) {
+        std::vector<std::string> names;
+        auto reply = game.ask(R"({"do":"screens"})");
+        for (auto& screen : reply["screens"]) names.push_back(screen["name"]);
+        return names;
+    };
+    auto node = [](play::DriveProgram& game, const std::string& name) {
+        auto nodes = game.ask(R"({"do":"ui","screen":"PanelLoading"})").value("nodes", Json::array());
+        for (auto& node : nodes)
+            if (node["path"].get<std::string>().ends_with("/" + name)) return node;
+        return Json::object();
+    };
+    {
+        play::DriveProgram game(folder / "data", options, errors);
+        // A tap while it still loads is no answer yet.
+        game.ask(R"({"do":"run","seconds":0.8})");
+        ASSERT_EQ(screens(game), std::vector<std::string>{"PanelLoading"});
+        EXPECT_NE(node(game, "CC_labelProgress")["text"], "100%");
+        game.ask(R"({"do":"tap","x":288,"y":512})");
+        auto waited = game.ask(R"({"do":"run","seconds":30,"until_screen":"PanelGame"})");
+        EXPECT_EQ(waited["ok"], false);
+        EXPECT_NE(waited.value("error", "").find("was not built within 1800 frames"), std::string::npos)
+            << waited.dump();
+        EXPECT_EQ(screens(game), std::vector<std::string>{"PanelLoading"});
+        EXPECT_EQ(node(game, "CC_labelProgress")["text"], "100%");
+        auto hint = node(game, "CC_labelClickTip");
+        EXPECT_EQ(hint["shown"], true);
+        EXPECT_EQ(hint["text"], "点击屏幕，开始营业");
 
-    auto tap = game.ask(R"({"do":"tap","x":288,"y":512})");
-    EXPECT_NE(tap["hit"].get<std::string>().find("PanelLoading"), std::string::npos) << tap.dump();
-    EXPECT_EQ(game.node("PanelLoading", "CC_labelClickTip")["shown"], false);
-    EXPECT_EQ(game.node("PanelLoading", "cc_componentAnimation")["shown"], true) << "a first start plays the intro";
-    game.ask(R"({"do":"run","seconds":15,"until_screen":"PanelGame"})");
-    game.ask(R"({"do":"run","seconds":1})");
-    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelGame"});
-    auto stats = game.ask(R"({"do":"stats"})");
-    EXPECT_EQ(stats["faults"], Json::array());
-    EXPECT_EQ(stats["missing"], Json::array());
-
-    // Started again, it waits for the tap as before, and the tap goes straight to the street.
-    game.restart();
-    game.ask(R"({"do":"run","seconds":10})");
-    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelLoading"});
-    EXPECT_EQ(game.node("PanelLoading", "CC_labelClickTip")["shown"], true);
-    game.ask(R"({"do":"tap","x":288,"y":512})");
-    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelGame"});
+        auto tap = game.ask(R"({"do":"tap","x":288,"y":512})");
+        EXPECT_NE(tap.value("hit", "").find("PanelLoading"), std::string::npos) << tap.dump();
+        EXPECT_EQ(node(game, "CC_labelClickTip")["shown"], false);
+        EXPECT_EQ(node(game, "cc_componentAnimation")["shown"], true) << "a first start plays the intro";
+        EXPECT_EQ(game.ask(R"({"do":"run","seconds":15,"until_screen":"PanelGame"})")["ok"], true);
+        game.ask(R"({"do":"run","seconds":1})");
+        EXPECT_EQ(screens(game), std::vector<std::string>{"PanelGame"});
+        auto stats = game.ask(R"({"do":"stats"})");
+        EXPECT_EQ(stats["faults"], Json::array());
+        EXPECT_EQ(stats["missing"], Json::array());
+        EXPECT_EQ(game.quit(), 0) << errors;
+    }
+    {
+        // Started again, it waits for the tap as before, and the tap goes straight to the street.
+        play::DriveProgram game(folder / "data", options, errors);
+        game.ask(R"({"do":"run","seconds":10})");
+        EXPECT_EQ(screens(game), std::vector<std::string>{"PanelLoading"});
+        EXPECT_EQ(node(game, "CC_labelClickTip")["shown"], true);
+        game.ask(R"({"do":"tap","x":288,"y":512})");
+        EXPECT_EQ(screens(game), std::vector<std::string>{"PanelGame"});
+        EXPECT_EQ(game.quit(), 0) << errors;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StartUpChannel, ThePrivacyPromptOpensOnlyWhenTheChannelAsksAndNoConsentIsSaved) {

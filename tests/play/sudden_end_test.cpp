@@ -7,10 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,114 +15,25 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
-#include <optional>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "drive_program.h"
 #include "platform/core/record.h"
 
 namespace fs = std::filesystem;
 using platform::Json;
+using play::DriveProgram;
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr uint64_t kSeed = 20260105;
 constexpr int kKills = 50;
-constexpr auto kReplyLimit = 60s;  // far beyond any reply; a hang fails instead of stalling the suite
 const char* const kSaveFile = ".rd/record_game731_tmp7";
-
-/// eatery-drive as a child process, spoken to through pipes.
-class DriveProgram {
-public:
-    DriveProgram(const fs::path& data, uint64_t seed, const fs::path& errors) {
-        int in[2], out[2];
-        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(in[0], STDIN_FILENO);
-            ::dup2(out[1], STDOUT_FILENO);
-            int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (err >= 0) ::dup2(err, STDERR_FILENO);
-            auto seedText = std::to_string(seed);
-            ::execl(EATERY_DRIVE_PROGRAM, EATERY_DRIVE_PROGRAM, "--data", data.c_str(), "--seed", seedText.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(in[0]);
-        ::close(out[1]);
-        toChild_ = in[1];
-        fromChild_ = out[0];
-    }
-    ~DriveProgram() {
-        if (pid_ > 0) kill();
-        closePipes();
-    }
-    DriveProgram(const DriveProgram&) = delete;
-    DriveProgram& operator=(const DriveProgram&) = delete;
-
-    void send(const std::string& line) {
-        std::string text = line + "\n";
-        for (std::size_t done = 0; done < text.size();) {
-            auto n = ::write(toChild_, text.data() + done, text.size() - done);
-            if (n <= 0) return;  // the program has gone; the reply will say so
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    /// The next reply, or null when none comes within the limit or the program has ended.
-    Json reply() {
-        auto deadline = std::chrono::steady_clock::now() + kReplyLimit;
-        while (true) {
-            if (auto end = buffer_.find('\n'); end != std::string::npos) {
-                auto line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return Json::parse(line, nullptr, false);
-            }
-            auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return nullptr;
-            pollfd wait{fromChild_, POLLIN, 0};
-            if (::poll(&wait, 1, static_cast<int>(left.count())) <= 0) continue;
-            char chunk[65536];
-            auto n = ::read(fromChild_, chunk, sizeof chunk);
-            if (n <= 0) return nullptr;
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    Json ask(const std::string& line) {
-        send(line);
-        return reply();
-    }
-    void kill() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    /// Closes its input, which quits the game in order, and gives the exit status.
-    int quit() {
-        ::close(toChild_);
-        toChild_ = -1;
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    void closePipes() {
-        if (toChild_ >= 0) ::close(toChild_);
-        if (fromChild_ >= 0) ::close(fromChild_);
-        toChild_ = fromChild_ = -1;
-    }
-    pid_t pid_ = -1;
-    int toChild_ = -1;
-    int fromChild_ = -1;
-    std::string buffer_;
-};
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -207,7 +115,7 @@ TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKey
     for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
         bool duringPlay = kill % 2 == 0;
         auto onDisk = savedOnDisk(data);
-        DriveProgram game(data, kSeed + static_cast<uint64_t>(kill), errors);
+        DriveProgram game(data, {"--seed", std::to_string(kSeed + static_cast<uint64_t>(kill))}, errors);
         std::string instant;
         if (duringPlay) {
             if (!startFully(game, onDisk)) break;
@@ -236,7 +144,7 @@ TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKey
     // The start after the last kill reaches the street too, with every key, and quits in order.
     auto onDisk = savedOnDisk(data);
     EXPECT_FALSE(onDisk.empty()) << "fifty starts saved nothing";
-    DriveProgram game(data, kSeed, errors);
+    DriveProgram game(data, {"--seed", std::to_string(kSeed)}, errors);
     EXPECT_TRUE(startFully(game, onDisk));
     EXPECT_EQ(game.quit(), 0) << readText(errors);
     expectNothingLost(onDisk, savedOnDisk(data), "the save file after quitting");
