@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -86,6 +87,16 @@ std::vector<std::string> aMinuteOfPlay(std::mt19937_64& random) {
     return lines;
 }
 
+/// The local wall time as the driver's --clock takes it, some hours after the first start's.
+std::string clockAfter(std::chrono::hours hours) {
+    std::time_t at = 1767603600 + std::chrono::duration_cast<std::chrono::seconds>(hours).count();  // 2026-01-05 09:00
+    std::tm parts{};
+    ::gmtime_r(&at, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
+
 }  // namespace
 
 TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKeyItSaved) {
@@ -97,6 +108,12 @@ TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKey
     fs::remove(errors);
     std::mt19937_64 random(kSeed);
     auto startUpWall = 1000ms;  // measured on every start that is let through
+    // The player comes back some hours later each time, so the daily refills rewrite the save as it starts.
+    std::chrono::hours later{0};
+    auto options = [&](uint64_t seed) {
+        later += std::chrono::hours(std::uniform_int_distribution<int>(1, 30)(random));
+        return std::vector<std::string>{"--seed", std::to_string(seed), "--clock", clockAfter(later)};
+    };
 
     // Starts the program and lets it reach the street; checks what a start must show. Null when it did not.
     auto startFully = [&](DriveProgram& game, const Json& onDisk) {
@@ -115,7 +132,7 @@ TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKey
     for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
         bool duringPlay = kill % 2 == 0;
         auto onDisk = savedOnDisk(data);
-        DriveProgram game(data, {"--seed", std::to_string(kSeed + static_cast<uint64_t>(kill))}, errors);
+        DriveProgram game(data, options(kSeed + static_cast<uint64_t>(kill)), errors);
         std::string instant;
         if (duringPlay) {
             if (!startFully(game, onDisk)) break;
@@ -144,7 +161,7 @@ TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKey
     // The start after the last kill reaches the street too, with every key, and quits in order.
     auto onDisk = savedOnDisk(data);
     EXPECT_FALSE(onDisk.empty()) << "fifty starts saved nothing";
-    DriveProgram game(data, {"--seed", std::to_string(kSeed)}, errors);
+    DriveProgram game(data, options(kSeed), errors);
     EXPECT_TRUE(startFully(game, onDisk));
     EXPECT_EQ(game.quit(), 0) << readText(errors);
     expectNothingLost(onDisk, savedOnDisk(data), "the save file after quitting");
