@@ -173,7 +173,6 @@ TEST(FirstStart, ASecondStartAfterASkippedIntroGoesStraightToTheStreetWithTheWho
     game.ask(R"({"do":"run","seconds":3})");  // the save is written
     auto before = game.ask(R"({"do":"record"})")["record"];
     auto street = fileOfSoundRow(game, "3");
-    auto intro = fileOfSoundRow(game, "4");
     game.restart();
 
     auto seen = watchStart(game);
