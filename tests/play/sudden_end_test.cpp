@@ -1,7 +1,7 @@
 // The game killed outright, as a phone ends an app it needs the memory of: the real driver program, killed at
-// random instants while it starts and while it plays, again and again on one data folder. Every next start reaches
-// the street, and no key that had reached the save file is ever lost. The instants come from a fixed seed, so a
-// failing run names the round and the instant to replay.
+// random instants while it starts and while it plays, again and again on one data folder for each chain of kills.
+// Every next start reaches the street, and no key that had reached the save file is ever lost. The instants come from a
+// fixed seed, so a failing run names the round and the instant to replay.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr uint64_t kSeed = 20260105;
-constexpr int kKills = 50;
+// Fifty kills in all, in two chains of their own that can run side by side.
+constexpr uint64_t kSeeds[] = {20260105, 20260106};
+constexpr int kKillsPerChain = 25;
 const char* const kSaveFile = ".rd/record_game731_tmp7";
 
 std::string readText(const fs::path& path) {
@@ -99,20 +100,24 @@ std::string clockAfter(std::chrono::hours hours) {
 
 }  // namespace
 
-TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKeyItSaved) {
+class SuddenEnd : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(SuddenEnd, KilledWhileStartingAndPlayingItStartsAgainWithEveryKeyItSaved) {
+    const uint64_t seed = GetParam();
     ::signal(SIGPIPE, SIG_IGN);  // a program that died answers a write with an error, not by ending the test
-    auto data = fs::path(::testing::TempDir()) / ("eatery-sudden-end-" + std::to_string(::getpid()));
+    auto data = fs::path(::testing::TempDir()) /
+                ("eatery-sudden-end-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     fs::remove_all(data);
     fs::create_directories(data);
     auto errors = data.parent_path() / (data.filename().string() + ".stderr");
     fs::remove(errors);
-    std::mt19937_64 random(kSeed);
+    std::mt19937_64 random(seed);
     auto startUpWall = 1000ms;  // measured on every start that is let through
     // The player comes back some hours later each time, so the daily refills rewrite the save as it starts.
     std::chrono::hours later{0};
-    auto options = [&](uint64_t seed) {
+    auto options = [&](uint64_t programSeed) {
         later += std::chrono::hours(std::uniform_int_distribution<int>(1, 30)(random));
-        return std::vector<std::string>{"--seed", std::to_string(seed), "--clock", clockAfter(later)};
+        return std::vector<std::string>{"--seed", std::to_string(programSeed), "--clock", clockAfter(later)};
     };
 
     // Starts the program and lets it reach the street; checks what a start must show. Null when it did not.
@@ -129,10 +134,10 @@ TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKey
         return true;
     };
 
-    for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < kKillsPerChain && !HasFailure(); ++kill) {
         bool duringPlay = kill % 2 == 0;
         auto onDisk = savedOnDisk(data);
-        DriveProgram game(data, options(kSeed + static_cast<uint64_t>(kill)), errors);
+        DriveProgram game(data, options(seed + static_cast<uint64_t>(kill)), errors);
         std::string instant;
         if (duringPlay) {
             if (!startFully(game, onDisk)) break;
@@ -152,7 +157,7 @@ TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKey
             std::this_thread::sleep_for(after);
         }
         game.kill();
-        SCOPED_TRACE("kill " + std::to_string(kill) + " of seed " + std::to_string(kSeed) + ", " + instant);
+        SCOPED_TRACE("kill " + std::to_string(kill) + " of seed " + std::to_string(seed) + ", " + instant);
         expectNothingLost(onDisk, savedOnDisk(data), "the save file after the kill");
         for (auto& entry : fs::directory_iterator(data / ".rd"))
             EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << "a save was found damaged";
@@ -160,11 +165,13 @@ TEST(SuddenEnd, KilledFiftyTimesWhileStartingAndPlayingItStartsAgainWithEveryKey
 
     // The start after the last kill reaches the street too, with every key, and quits in order.
     auto onDisk = savedOnDisk(data);
-    EXPECT_FALSE(onDisk.empty()) << "fifty starts saved nothing";
-    DriveProgram game(data, options(kSeed), errors);
+    EXPECT_FALSE(onDisk.empty()) << "a chain of starts saved nothing";
+    DriveProgram game(data, options(seed), errors);
     EXPECT_TRUE(startFully(game, onDisk));
     EXPECT_EQ(game.quit(), 0) << readText(errors);
     expectNothingLost(onDisk, savedOnDisk(data), "the save file after quitting");
     fs::remove_all(data);
     fs::remove(errors);
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoChains, SuddenEnd, ::testing::ValuesIn(kSeeds));
