@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
-#include "drive/class_name.h"
 #include "drive/command.h"
 #include "drive/drive_context.h"
 #include "host/game_probe.h"
@@ -27,7 +29,12 @@ Json number(float value) { return std::stod(fmt::format("{}", value)); }
 /// The registered name of a component's type, else its C++ class name without namespaces.
 std::string componentName(const Component& component) {
     if (const char* name = component.typeName(); name && *name) return name;
-    return shortClassName(typeid(component));
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(component).name();
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
 }
 
 Json describe(const GameObject& object) {

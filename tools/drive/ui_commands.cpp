@@ -5,10 +5,8 @@
 
 #include <cmath>
 
-#include "drive/class_name.h"
 #include "drive/command.h"
 #include "drive/drive_context.h"
-#include "framework/ui/director.h"
 #include "platform/core/engine.h"
 #include "platform/core/missing.h"
 #include "platform/render/renderer.h"
@@ -57,10 +55,6 @@ Json describe(const Node& n) {
 Ref<Component> screenOf(UiSystem& ui, const Args& args) {
     auto name = args.text("screen");
     auto screen = ui.findScreen(name);
-    // A game screen's node is named by its UI resource; `screens` names it by its class, and so may a request.
-    if (!screen)
-        for (auto& panel : Director::panels(-1))
-            if (panel->isLoaded() && shortClassName(typeid(*panel)) == name) return panel;
     if (!screen) args.fail("no screen \"" + name + "\" is open");
     return screen;
 }
