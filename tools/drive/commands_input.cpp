@@ -1,4 +1,5 @@
-// Raw input: touch, back, focus. Each queues its event and runs one frame, in which the game sees it.
+// Raw input: touch, back, focus, and the phone turned or the window resized (resize). Each queues its event and runs
+// one frame, in which the game sees it.
 
 #include <nlohmann/json.hpp>
 
@@ -50,8 +51,19 @@ void focus(DriveContext& context, const Args& args, Json& reply) {
     oneFrame(context, reply);
 }
 
+void resize(DriveContext& context, const Args& args, Json& reply) {
+    auto width = args.integer("width");
+    auto height = args.integer("height");
+    if (width < 1 || height < 1 || width > 16384 || height > 16384)
+        args.fail("\"width\" and \"height\" are pixels, 1 to 16384");
+    context.engine().setScreen({static_cast<int>(width), static_cast<int>(height)});
+    oneFrame(context, reply);
+}
+
 DRIVE_COMMAND("touch", "phase (down|move|up), x, y, [id]", "one raw touch in screen pixels from the top left", touch)
 DRIVE_COMMAND("back", "", "the back key", back)
+DRIVE_COMMAND("resize", "width, height", "the screen's new size in pixels, as a phone turned or a window resized",
+              resize)
 DRIVE_COMMAND("focus", "on", "focus gained (true) or lost (false); losing it ends every touch", focus)
 
 }  // namespace

@@ -18,6 +18,7 @@ void sounds(DriveContext& context, const Args&, Json& reply) {
     auto& engine = context.engineEvenIfExited();
     auto* audio = engine.findSystem<platform::audio::AudioSystem>();
     reply["played"] = audio ? audio->takePlayed() : std::vector<std::string>{};
+    reply["music"] = audio ? audio->music() : std::string();
 }
 
 Json tweens(DriveContext& context) {
@@ -25,7 +26,8 @@ Json tweens(DriveContext& context) {
     return system ? system->count() : 0;
 }
 
-DRIVE_COMMAND("sounds", "", "the sound and music files started since the last sounds", sounds)
+DRIVE_COMMAND("sounds", "", "the sound and music files started since the last sounds; music: the one playing now",
+              sounds)
 const StatsFieldRegistration tweensField{"tweens", tweens};
 // A sound, animation or picture asked for and not found; the list belongs to the running engine.
 const StatsFieldRegistration missingField{"missing", [](DriveContext&) { return Json(platform::missingList()); }};

@@ -82,6 +82,8 @@ void Main::showSplashBackground() {
     fakePercent->setColor(kInk);
     fakePercent->setText("1%");
     fakePercent->setPosition({system.rootSize().x * 0.5f - 30, system.rootSize().y * 0.75f});
+    // A phone turned upright while the splash shows rescales the root; the figure keeps its place on the screen.
+    fakePercent->setRelations(ui::RelateCenter | ui::RelateMiddle);
     mainBg->addChild(fakePercent);
     system.root()->addChild(mainBg);
 }
