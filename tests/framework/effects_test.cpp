@@ -8,6 +8,7 @@
 
 #include "framework/fx/g_effect.h"
 #include "framework/fx/icon_anim.h"
+#include "framework/ui/panel_base.h"
 #include "platform/fx/particle_emitter.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graph.h"
@@ -227,4 +228,40 @@ TEST_F(Effects, OnAUiLayerTheOrderInLayerSortsTheGraphsShowingTheEffects) {
     effects[0]->dispose();
     EXPECT_FALSE(first) << "its graph goes with it";
     EXPECT_EQ(layer->numChildren(), 1u);
+}
+
+namespace {
+struct EffectPanel : PanelBase {
+    std::string PANEL_NAME() override { return "effects"; }
+};
+}  // namespace
+
+TEST_F(Effects, APanelsEffectStandsOverItsHolderAndLeavesTheHolderWhenRemoved) {
+    auto& ui = game.engine.system<ui::UiSystem>();
+    auto panel = ui.create<EffectPanel>();
+    ui.root()->addChild(panel);
+    auto holder = ui.create<ui::Graph>();
+    holder->setPosition({40, 60});
+    holder->setSize({100, 50});
+    auto after = ui.create<ui::Graph>();
+    panel->addChild(holder);
+    panel->addChild(after);
+    Ref<platform::GameObject> shown;
+    panel->addEffect(kSparkle, holder, 0, 1, [&](Ref<platform::GameObject> e) { shown = e; });
+    source->answerAll();
+    ASSERT_TRUE(shown);
+    auto spot = ui::Graph::hostOf(*shown);
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(panel->childAt(1), Ref<ui::Node>(spot)) << "drawn just above its holder";
+    EXPECT_EQ(spot->position(), holder->position());
+    EXPECT_EQ(spot->size(), holder->size());
+    EXPECT_FALSE(spot->touchable());
+    EXPECT_FALSE(holder->hostedObject());
+
+    panel->removeEffect(kSparkle, holder);
+    game.frames(1);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(spot);
+    EXPECT_TRUE(holder) << "the holder belongs to the screen";
+    EXPECT_EQ(panel->numChildren(), 2u);
 }

@@ -33,7 +33,8 @@ struct EffectsInUi : ::testing::Test, UiFixture {
         return g;
     }
     /// A graph at the point showing one still square of colour, `size` world units wide, that never fades.
-    Ref<ui::Graph> square(glm::vec2 at, const char* color, bool additive = false, float size = 0.4f) {
+    Ref<ui::Graph> square(glm::vec2 at, const char* color, bool additive = false, float size = 0.4f,
+                          glm::vec2 inGraph = {0, 0}) {
         auto object = engine.scene().create("square");
         auto e = object->addComponent<fx::ParticleEmitter>();
         e->loop = false;
@@ -45,7 +46,7 @@ struct EffectsInUi : ::testing::Test, UiFixture {
         e->startColor = e->endColor = color;
         e->additive = additive;
         auto g = add<ui::Graph>({at.x, at.y, 0, 0}, layer);
-        g->hostObject(object);
+        g->hostObject(object, inGraph);
         return g;
     }
     void draw() {
@@ -82,15 +83,19 @@ TEST_F(EffectsInUi, AnEffectIsDrawnAtItsGraphOverTheNodesBeforeItUnderThoseAfter
     EXPECT_TRUE(is(at({300, 600}), kGreen)) << "under the green after it";
     EXPECT_TRUE(is(at({100, 800}), kMagenta)) << "additive light adds to what is under it";
 
+    auto inside = square({150, 400}, "#FF0000", false, 0.4f, {50, 30});
     red->setPosition({400, 300});
     red->setScale({2, 2});
     draw();
+    EXPECT_TRUE(is(at({200, 430}), kRed)) << "where the graph says it stands";
+    EXPECT_TRUE(is(at({150, 400}), kBlue));
     EXPECT_TRUE(is(at({400, 300}), kRed));
     EXPECT_TRUE(reddish(at({400 + 12, 300}))) << "scaled with its graph";
     EXPECT_TRUE(is(at({400 + 45, 300}), kBlue));
     EXPECT_TRUE(is(at({100, 200}), kBlue)) << "nothing left behind";
     (void)hidden;
     (void)glow;
+    (void)inside;
 }
 
 TEST_F(EffectsInUi, OrdersSortTheEffectsInTheirPlacesAndEachEndsWithTheOther) {

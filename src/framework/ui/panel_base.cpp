@@ -299,6 +299,28 @@ void PanelBase::addEffect2(const std::string& url, Ref<ui::Graph> holder, float 
     placeEffect(url, std::move(holder), duration, scale, rotation, std::move(callback));
 }
 
+namespace {
+
+// The effect is drawn at the holder's centre, just above it in the UI's order, by a graph laid over the
+// holder; that graph goes with the effect, so the holder itself stays as it is.
+void showOverHolder(ui::Graph& holder, const Ref<platform::GameObject>& effect) {
+    auto parent = holder.parent();
+    if (!parent) return;
+    auto spot = ui::make<ui::Graph>();
+    spot->setName("effect");
+    spot->setTouchable(false);
+    spot->setSize(holder.size());
+    spot->setPivot(holder.pivot(), holder.pivotAsAnchor());
+    spot->setPosition(holder.position());
+    spot->setScale(holder.scale());
+    const auto& siblings = parent->children();
+    auto index = std::find(siblings.begin(), siblings.end(), Ref<ui::Node>(&holder)) - siblings.begin();
+    parent->addChildAt(spot, static_cast<std::size_t>(index) + 1);
+    spot->hostObject(effect, holder.size() * 0.5f);
+}
+
+}  // namespace
+
 void PanelBase::placeEffect(const std::string& url, Ref<ui::Graph> holder, float duration, float scale, float rotation,
                             std::function<void(Ref<platform::GameObject>)> callback) {
     Ref<PanelBase> self(this);
@@ -310,9 +332,9 @@ void PanelBase::placeEffect(const std::string& url, Ref<ui::Graph> holder, float
                 return;
             }
             auto effect = platform::Engine::current().scene().instantiate(prefab->prefab);
-            effect->setLocalPosition({holder->width() * 0.5f, holder->height() * 0.5f, 100});
             effect->setLocalScale(glm::vec3(scale));
             effect->setLocalEulerAngles({0, 0, rotation});
+            showOverHolder(*holder, effect);
             if (duration > 0)
                 Timer::callLater(
                     duration,

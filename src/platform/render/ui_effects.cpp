@@ -9,8 +9,8 @@
 
 namespace platform::render {
 
-std::function<void(const DrawCommand&)> effectsInUi(Ref<GameObject> object) {
-    return [object = std::move(object)](const DrawCommand& at) {
+std::function<void(const DrawCommand&)> effectsInUi(Ref<GameObject> object, glm::vec2 place) {
+    return [object = std::move(object), place](const DrawCommand& at) {
         auto* o = object.tryGet();
         if (!o) return;
         auto batches = fx::billboardsUnder(*o);
@@ -21,7 +21,8 @@ std::function<void(const DrawCommand&)> effectsInUi(Ref<GameObject> object) {
         const float unit = kUiUnitsPerWorldUnit * o->lossyScale().x;
         const glm::vec2 right = glm::vec2(at.transform * glm::vec3(unit, 0, 0));
         const glm::vec2 up = glm::vec2(at.transform * glm::vec3(0, -unit, 0));
-        glm::mat4 toScreen(glm::vec4(right, 0, 0), glm::vec4(up, 0, 0), glm::vec4(0), glm::vec4(at.origin, 0, 1));
+        const glm::vec2 origin = at.origin + glm::vec2(at.transform * glm::vec3(place, 0));
+        glm::mat4 toScreen(glm::vec4(right, 0, 0), glm::vec4(up, 0, 0), glm::vec4(0), glm::vec4(origin, 0, 1));
         toScreen = toScreen * glm::translate(glm::mat4(1), -o->position());
         renderer->drawEffectsInUi(batches, toScreen, right, up, at.alpha);
     };

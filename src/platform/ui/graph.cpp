@@ -27,7 +27,7 @@ public:
 
 Graph::Graph() = default;
 
-void Graph::hostObject(Ref<GameObject> object) {
+void Graph::hostObject(Ref<GameObject> object, glm::vec2 at) {
     if (object == hosted_) return;
     // A graph shows one object: the one it showed before is let go, as it is.
     auto old = std::move(hosted_);
@@ -40,7 +40,7 @@ void Graph::hostObject(Ref<GameObject> object) {
     if (auto other = hostOf(*o)) other->hostObject({});
     o->setLayerRecursive(fx::kUiLayer);
     o->addComponent<HostLink>()->graph = Ref<Graph>(this);
-    custom_ = render::effectsInUi(std::move(object));
+    custom_ = render::effectsInUi(std::move(object), at);
 }
 
 Ref<Graph> Graph::hostOf(const GameObject& object) {

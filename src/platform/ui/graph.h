@@ -39,7 +39,8 @@ public:
     /// Shows a scene object's particles and trails in the graph's place, in UI order, moving with the graph
     /// (render/ui_effects.h tells how they are placed), and puts the object's tree on the UI layer. The two
     /// go together: destroying the object disposes the graph, and disposing the graph destroys the object.
-    void hostObject(Ref<GameObject> object);
+    /// `at` is where in the graph the object stands, in the graph's units from its top-left.
+    void hostObject(Ref<GameObject> object, glm::vec2 at = {0, 0});
     const Ref<GameObject>& hostedObject() const { return hosted_; }
     /// The graph that shows the object, or none.
     static Ref<Graph> hostOf(const GameObject& object);
