@@ -110,6 +110,7 @@ TEST(StartUpChannel, ASilentChannelInfoHoldsTheStartUpUntilItsReplyComes) {
     };
     game.ask(R"({"do":"run","seconds":6})");
     auto sent = game.ask(R"({"do":"sdk"})")["sent"];
+    ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), R"({"cmd":"/c/setVersion","data":null})") << sent.dump();
     auto base = rootComponents();
     for (const char* module : {"mItem", "mAutoIncreaseItem", "mgrAdv"})
