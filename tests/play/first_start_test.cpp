@@ -187,7 +187,8 @@ TEST(FirstStart, ASecondStartAfterASkippedIntroGoesStraightToTheStreetWithTheWho
     EXPECT_EQ(sounds["played"], Json::array({street})) << "no intro music";
     EXPECT_EQ(sounds["music"], street);
 
-    // The record read back holds every key with the value it had; only the count of changes may have grown.
+    // The record read back holds every key with the value it had; only the count of changes has grown, from
+    // where the first start left it (a record begun anew would count from nothing, and end below it).
     game.ask(R"({"do":"run","seconds":3})");
     auto after = game.ask(R"({"do":"record"})")["record"];
     for (auto& [key, value] : before.items()) {
@@ -196,6 +197,6 @@ TEST(FirstStart, ASecondStartAfterASkippedIntroGoesStraightToTheStreetWithTheWho
             EXPECT_EQ(after[key], value) << key;
         }
     }
-    EXPECT_GE(std::stoi(after["__age__"].get<std::string>()), std::stoi(before["__age__"].get<std::string>()));
+    EXPECT_GT(std::stoi(after["__age__"].get<std::string>()), std::stoi(before["__age__"].get<std::string>()));
     expectCleanRun(game);
 }

@@ -1,26 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "channel/ads/ad_points.h"
 #include "channel/debug_switches.h"
 #include "channel/mgr_sdk.h"
 #include "channel/recording/video_recorder.h"
 #include "channel/screens/privacy_tip.h"
+#include "drive_game.h"
 #include "drive_program.h"
-#include "framework/app/loading_screen.h"
 #include "framework/app/main_root.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/loading/download_queue.h"
 #include "framework/loading/task_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/director.h"
+#include "platform/core/missing.h"
 #include "screens/panels/main_screen.h"
 #include "stage/game/mgr_game.h"
-#include "stage/items/item_store.h"
 #include "stage/quests.h"
 #include "stage/sign_in.h"
 #include "stage/staff/back_assistant_manager.h"
@@ -69,11 +72,6 @@ int managersOnTheRoot() {
 }
 constexpr int kLateManagers = 13;
 
-std::string progressText() {
-    auto loading = Director::findPanel<PanelLoading>();
-    return loading && loading->labelProgress ? loading->labelProgress->text() : std::string("(no loading screen)");
-}
-
 }  // namespace
 
 TEST(StartUpChannel, TheStartUpAsksForTheChannelAndSavesAFlatRecord) {
@@ -98,22 +96,43 @@ TEST(StartUpChannel, TheStartUpAsksForTheChannelAndSavesAFlatRecord) {
 }
 
 TEST(StartUpChannel, ASilentChannelInfoHoldsTheStartUpUntilItsReplyComes) {
-    Game game{Channel{}.set("silent", Json::array({"/c/setVersion"}))};
-    game.run(6s);
-    EXPECT_FALSE(mgrSdk::isChnResult());
-    EXPECT_FALSE(shows(game, "PanelGame"));
-    ASSERT_TRUE(mItem::Inst()) << "the base modules come before the wait";
+    // Told through the driver, as a tester meets it: the phone side never answers "/c/setVersion" until the
+    // tester hands the game the channel-info reply with `reply`.
+    play::DriveGame game{"silent-channel", {.channelPatch = R"({"silent":["/c/setVersion"]})"}};
+    auto rootComponents = [&] {
+        auto objects = game.ask(R"({"do":"scene","name":"GameRoot"})")["objects"];
+        return objects.size() == 1 ? objects[0]["components"].get<std::vector<std::string>>()
+                                   : std::vector<std::string>{};
+    };
+    auto late = [&] {
+        auto components = rootComponents();
+        return std::vector<std::string>(std::find(components.begin(), components.end(), "mgrSound"), components.end());
+    };
+    game.ask(R"({"do":"run","seconds":6})");
+    auto sent = game.ask(R"({"do":"sdk"})")["sent"];
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), R"({"cmd":"/c/setVersion","data":null})") << sent.dump();
+    auto base = rootComponents();
+    for (const char* module : {"mItem", "mAutoIncreaseItem", "mgrAdv"})
+        EXPECT_NE(std::find(base.begin(), base.end(), module), base.end()) << module << " comes before the wait";
     // It holds there as long as the phone side says nothing: the base modules' step has started, at 12 of 15.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(progressText(), "80%");
-        EXPECT_EQ(managersOnTheRoot(), 0);
-        game.run(15s);
+        SCOPED_TRACE("after " + std::to_string(6 + 15 * i) + " s");
+        EXPECT_EQ(game.node("PanelLoading", "CC_labelProgress")["text"], "80%");
+        EXPECT_FLOAT_EQ(game.ask(R"({"do":"events"})")["task"]["progress"].get<float>(), 12.0f / 15);
+        EXPECT_EQ(late(), std::vector<std::string>{});
+        EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelLoading"});
+        game.ask(R"({"do":"run","seconds":15})");
     }
-    game.host().sdk()->deliver(R"({"cmd":"/c/channelInfoResult","data":{"rcfInfo":"{}"}})");
-    game.run(4s);
-    EXPECT_TRUE(mgrSdk::isChnResult());
-    EXPECT_EQ(managersOnTheRoot(), kLateManagers);
-    EXPECT_TRUE(shows(game, "PanelGame"));
+    game.askFor({{"do", "reply"}, {"text", R"({"cmd":"/c/channelInfoResult","data":{"rcfInfo":"{}"}})"}});
+    game.ask(R"({"do":"run","seconds":4})");
+    EXPECT_EQ(late(), std::vector<std::string>({"mgrSound", "mgrDebug", "mgrVideoRecorder", "mgrGame", "mgrGuide",
+                                                "mgrDownload", "mgrFrontAssistant", "mgrBackAssistant", "mgrSign",
+                                                "mgrQuest", "mgrChef", "mgrEvent", "mgrTakeaway"}));
+    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelGame"});
+    auto stats = game.ask(R"({"do":"stats"})");
+    EXPECT_EQ(stats["faults"], Json::array()) << stats.dump();
+    EXPECT_EQ(stats["missing"], Json::array()) << stats.dump();
 }
 
 TEST(StartUpChannel, AChannelThatAsksForATapWaitsAtOneHundredPercentForIt) {
@@ -141,7 +160,8 @@ TEST(StartUpChannel, AChannelThatAsksForATapWaitsAtOneHundredPercentForIt) {
         // A tap while it still loads is no answer yet.
         game.ask(R"({"do":"run","seconds":0.8})");
         ASSERT_EQ(screens(game), std::vector<std::string>{"PanelLoading"});
-        EXPECT_NE(node(game, "CC_labelProgress")["text"], "100%");
+        auto early = node(game, "CC_labelProgress").value("text", "");
+        EXPECT_TRUE(early.ends_with("%") && early != "100%") << early;
         game.ask(R"({"do":"tap","x":288,"y":512})");
         auto waited = game.ask(R"({"do":"run","seconds":30,"until_screen":"PanelGame"})");
         EXPECT_EQ(waited["ok"], false);
@@ -200,6 +220,9 @@ TEST(StartUpChannel, ThePrivacyPromptOpensOnlyWhenTheChannelAsksAndNoConsentIsSa
         for (auto& message : QZEventDispatcher::takeJournal())
             opened = opened || (message.id == "MSG_OPEN_PANEL" && message.payload == "ui://channel/PanelPrivacyTip");
         EXPECT_EQ(opened, c.prompt);
+        // The prompt's own screen is the one thing that may be missing, and only when it was asked for.
+        for (auto& missing : platform::missingList())
+            EXPECT_TRUE(c.prompt && missing == "screen ui://channel/PanelPrivacyTip") << missing;
         if (auto prompt = Director::findPanel<PanelPrivacyTip>(); prompt && prompt->isLoaded()) {
             EXPECT_EQ(prompt->panelLayer, PANEL_LAYER::TOP);
             EXPECT_GT(prompt->panelLayer, Director::findPanel<PanelGame>()->panelLayer) << "the street opens behind it";

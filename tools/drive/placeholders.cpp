@@ -11,7 +11,7 @@ struct Placeholders {
         auto& table = CommandTable::instance();
         table.addPlaceholder("tap", "the UI toolkit's hit test is not built yet");
         table.addPlaceholder("type", "the UI toolkit's text input is not built yet");
-        table.addPlaceholder("walk", "the joystick is not built yet");
+        table.addPlaceholder("walk", "the player on the street is not built yet");
         table.addPlaceholder("play", "the test player is not built yet");
         table.addPlaceholder("screens", "the screen manager is not built yet");
         table.addPlaceholder("ui", "the UI toolkit is not built yet");
