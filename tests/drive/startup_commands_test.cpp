@@ -69,3 +69,23 @@ TEST(StartUpThroughTheDriver, EventsShowTheLoadingStepsInOrderAndScreensTheHandO
                            [](const Json& n) { return n["path"].get<std::string>().ends_with("cc_joystick"); }),
               nodes.end());
 }
+
+TEST(StartUpThroughTheDriver, EveryScreenThatOpenListsOpensWithNothingMissing) {
+    auto listed = driveScript(R"({"do":"run","seconds":8,"until_screen":"PanelGame"}
+{"do":"open"}
+)");
+    ASSERT_EQ(listed.size(), 2u);
+    std::string script = R"({"do":"run","seconds":8,"until_screen":"PanelGame"})"
+                         "\n";
+    auto names = listed[1]["screens"];
+    ASSERT_FALSE(names.empty());
+    for (auto& name : names)
+        script += R"({"do":"open","screen":)" + name.dump() + "}\n" + R"({"do":"run","seconds":1})" + "\n";
+    script += R"({"do":"stats"})"
+              "\n";
+    auto replies = driveScript(script);
+    ASSERT_EQ(replies.size(), 2 * names.size() + 2);
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(replies[1 + 2 * i]["ok"].get<bool>()) << names[i];
+    EXPECT_EQ(replies.back()["missing"], Json::array());
+    EXPECT_EQ(replies.back()["faults"], Json::array());
+}
