@@ -38,13 +38,14 @@ const ProbeRegistration screens{"screens", screensProbe};
 }  // namespace
 
 void findScreensByClassName(platform::Engine& engine) {
-    engine.system<platform::ui::UiSystem>().setScreenFinder([](const std::string& name) -> platform::Ref<platform::ui::Component> {
-        // The topmost screen of that class, as a person would see it.
-        auto panels = Director::panels(-1);
-        for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-            if ((*it)->isLoaded() && className(**it) == name)
-                return platform::Ref<platform::ui::Component>(it->tryGet());
-        return {};
-    });
+    engine.system<platform::ui::UiSystem>().setScreenFinder(
+        [](const std::string& name) -> platform::Ref<platform::ui::Component> {
+            // The topmost screen of that class, as a person would see it.
+            auto panels = Director::panels(-1);
+            for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+                if ((*it)->isLoaded() && className(**it) == name)
+                    return platform::Ref<platform::ui::Component>(it->tryGet());
+            return {};
+        });
 }
 }  // namespace host
