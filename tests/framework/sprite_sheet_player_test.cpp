@@ -121,3 +121,13 @@ TEST(SpriteSheetPlayer, WithoutASpriteRendererItSaysSoAndItsClipsStillEnd) {
     flame.frames(4);
     EXPECT_EQ(flame.ended, std::vector<std::string>{"spark"});
 }
+
+TEST(SpriteSheetPlayer, AtTenFramesASecondThreePicturesEndThreeTenthsOfASecondAfterPlay) {
+    Flame flame;
+    flame.player->fps = 10;
+    flame.player->play(1, false);
+    flame.run.frames(17);  // 60 frames a second
+    EXPECT_TRUE(flame.ended.empty());
+    flame.run.frames(1);
+    EXPECT_EQ(flame.ended, std::vector<std::string>{"burn"});
+}

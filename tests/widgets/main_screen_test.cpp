@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/app/loading_screen.h"
+#include "framework/input/joy_stick.h"
 #include "framework/input/scene_behaviours.h"
 #include "framework/ui/director.h"
 #include "platform/core/missing.h"
@@ -25,6 +27,13 @@ platform::Ref<PanelGame> mainScreenOf(harness::Game& game) {
     auto main = Director::findPanel<PanelGame>();
     EXPECT_TRUE(main && main->isLoaded());
     return main;
+}
+
+// The save of a player who has seen the opening: the record's own keys and the game's section.
+harness::Save introSeenSave() {
+    harness::Json game = {{"bShowStartAni", true}, {"bFirstGuidePlayer", true}};
+    harness::Json save = {{"__version__", "1"}, {"__age__", "1"}, {"__files__", ""}, {"mgrGame", game.dump()}};
+    return harness::Save{}.file(".rd/record_game731_tmp7", save.dump());
 }
 
 void expectNothingMissing() {
@@ -76,6 +85,38 @@ TEST(MainScreen, OpensOnceAfterLoadingOnTheStreetWithNothingMissing) {
     expectNothingMissing();
 }
 
+// The wait overlay covers the screen from its data until its loaded step; the first touch on the stick
+// takes the start button away, and the screen releases a stick still held when it goes.
+TEST(MainScreen, WaitsWhileItLoadsAndLetsGoOfTheStickWhenItGoes) {
+    harness::Game game{introSeenSave()};
+    platform::Ref<PanelGame> main;
+    for (int i = 0; i < 1200 && !main; ++i) {
+        game.step();
+        main = Director::findPanel<PanelGame>();
+    }
+    ASSERT_TRUE(main);
+    bool waitedUnbuilt = false;
+    for (int i = 0; i < 1200 && !main->isLoaded(); ++i) {
+        waitedUnbuilt = waitedUnbuilt || Director::isWaiting(PanelGame::kPreloadWait);
+        game.step();
+    }
+    ASSERT_TRUE(main->isLoaded());
+    EXPECT_TRUE(waitedUnbuilt);
+    EXPECT_FALSE(Director::isWaiting(PanelGame::kPreloadWait));
+    game.run(std::chrono::seconds(1));
+
+    ASSERT_TRUE(main->buttonStartGame);
+    EXPECT_TRUE(main->buttonStartGame->visible());
+    game.touch(platform::TouchPhase::Down, {288, 560});
+    game.touch(platform::TouchPhase::Move, {348, 560});
+    EXPECT_TRUE(JoyStick::activeDir());
+    EXPECT_FALSE(main->buttonStartGame->visible());
+
+    Director::closePanel<PanelGame>();
+    EXPECT_FALSE(JoyStick::activeDir());
+    game.touch(platform::TouchPhase::Up, {348, 560});
+}
+
 // The map follows the eating area that the reputation level opens; a level without a map row still
 // shows the stage, with no map.
 TEST(MainScreen, ShowsTheMapOfTheCurrentLevelsEatingArea) {
@@ -121,6 +162,24 @@ TEST(MainScreen, ShotsAtTheThreeShapes) {
         auto name = "main_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
         auto file = test_support::testPicture(name);
         auto& renderer = game.engine().system<platform::render::Renderer>();
+        ASSERT_TRUE(renderer.shot(file)) << renderer.error();
+        test_support::refreshDocsPicture(file, "screens/" + name);
+    }
+}
+
+// The loading screen as it stands while the phone side has not answered the channel info, at 80%.
+TEST(MainScreen, LoadingShotsAtTheThreeShapes) {
+    for (auto [width, height] : {std::pair{576, 1024}, std::pair{576, 1248}, std::pair{768, 1024}}) {
+        harness::Game game{harness::Screen{width, height},
+                           harness::Channel{}.set("silent", harness::Json::array({"/c/setVersion"}))};
+        game.run(std::chrono::seconds(6));
+        auto loading = Director::findPanel<PanelLoading>();
+        ASSERT_TRUE(loading && loading->isLoaded());
+        auto name = "loading_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        auto file = test_support::testPicture(name);
+        // No scene camera has asked for the renderer yet; the interface joins it on the next frame.
+        auto& renderer = game.engine().system<platform::render::Renderer>();
+        game.step();
         ASSERT_TRUE(renderer.shot(file)) << renderer.error();
         test_support::refreshDocsPicture(file, "screens/" + name);
     }

@@ -62,3 +62,26 @@ TEST(SceneNumber, AFirstZeroIsDrawnAndTheRowStaysCentred) {
     ASSERT_EQ(pad.shown().size(), 1u);
     EXPECT_FLOAT_EQ(pad.shown()[0].second, 0);
 }
+
+TEST(SceneNumber, EveryCharacterIsAnActiveTintedCopyAndOneWithoutATemplateKeepsItsPlace) {
+    NumberPad pad;
+    pad.number->numberColor = {1, 0.5f, 0, 1};
+    pad.number->fontScale = 2;
+    pad.number->setNumberValue("1-2");  // "-" has no template
+    auto show = pad.number->gameObject().find("showNumber");
+    EXPECT_EQ(show->localScale(), glm::vec3(2));
+    auto row = pad.shown();
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(row[0].first, "1");
+    EXPECT_NEAR(row[0].second, -0.70f, 1e-5);
+    EXPECT_EQ(row[1].first, "2");
+    EXPECT_NEAR(row[1].second, 0.70f, 1e-5);
+    for (auto& c : show->children()) {
+        EXPECT_TRUE(c->activeSelf());
+        EXPECT_EQ(c->getComponent<platform::render::SpriteRenderer>()->color, (std::vector<float>{1, 0.5f, 0, 1}));
+    }
+    // The templates themselves stay hidden and untinted.
+    auto template1 = pad.number->gameObject().find("originNumber/1");
+    EXPECT_FALSE(template1->activeSelf());
+    EXPECT_EQ(template1->getComponent<platform::render::SpriteRenderer>()->color, (std::vector<float>{1, 1, 1, 1}));
+}

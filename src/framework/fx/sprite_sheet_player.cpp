@@ -6,6 +6,12 @@
 
 COMPONENT_FIELDS(SpriteSheetPlayer, loop, fps, render, anims, _animSpeed)
 
+namespace {
+// Frame times that add up to a picture's time exactly (six sixtieths for a tenth) leave a rounding crumb
+// in a float; a crumb this small counts as due, so the clip keeps the rate it was made for.
+constexpr float kDueSlack = 1e-5f;
+}  // namespace
+
 void SpriteSheetPlayer::awake() {
     if (!render) render = gameObject().getComponent<platform::render::SpriteRenderer>();
     // Without a renderer the clips still run their clock, so whoever waits for a clip's end hears of it.
@@ -37,7 +43,7 @@ void SpriteSheetPlayer::startClip(const SpriteSheetData& clip) {
 void SpriteSheetPlayer::update() {
     if (!currentSprites) return;
     leftTime -= static_cast<float>(engine().deltaTime()) * _animSpeed;
-    if (leftTime > 0) return;
+    if (leftTime > kDueSlack) return;
     ++currentSpriteIdx;
     if (currentSpriteIdx >= static_cast<int>(currentSprites->size())) {
         if (!loop) {
