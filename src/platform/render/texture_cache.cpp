@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -31,11 +33,61 @@ bool readFile(const std::string& file, std::string& out) {
     return true;
 }
 
+// A PNG's size from its header (the first chunk), without decoding it; false for anything else.
+bool pngSize(std::string_view bytes, int& width, int& height) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.substr(12, 4) != "IHDR")
+        return false;
+    auto u32 = [&](size_t at) {
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
+    };
+    const uint32_t w = u32(16), h = u32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+// Copies straight-alpha pixels into a page premultiplied, repeating the edge pixels into the padding round
+// them so that filtering at a picture's edge never picks up its neighbour.
+void copyPadded(uint8_t* page, int pageWidth, int x0, int y0, const uint8_t* rgba, int w, int h, int padding) {
+    for (int y = -padding; y < h + padding; ++y) {
+        int sy = std::clamp(y, 0, h - 1);
+        for (int x = -padding; x < w + padding; ++x) {
+            int sx = std::clamp(x, 0, w - 1);
+            const uint8_t* s = rgba + (size_t(sy) * w + sx) * 4;
+            uint8_t* d = page + (size_t(y0 + y) * pageWidth + (x0 + x)) * 4;
+            unsigned a = s[3];
+            d[0] = uint8_t((s[0] * a + 127) / 255);
+            d[1] = uint8_t((s[1] * a + 127) / 255);
+            d[2] = uint8_t((s[2] * a + 127) / 255);
+            d[3] = uint8_t(a);
+        }
+    }
+}
+
+// Zeroed pixels from calloc: a page this large comes from the system already zero, so a fresh page costs
+// neither the time to clear it nor resident memory for the parts no picture has reached.
+struct ZeroedPixels {
+    struct Free {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint8_t, Free> bytes;
+
+    void allocate(size_t size) {
+        bytes.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
+        if (!bytes) throw std::bad_alloc();
+    }
+    uint8_t* data() { return bytes.get(); }
+    const uint8_t* data() const { return bytes.get(); }
+};
+
 }  // namespace
 
 struct TextureCache::Page {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // premultiplied
+    ZeroedPixels rgba;  // premultiplied
     int cursorX = 0, cursorY = 0, shelfHeight = 0;
     bool dirty = true;
     glm::ivec4 changed{0};  // x0, y0, x1, y1 written since the last upload
@@ -48,6 +100,14 @@ struct TextureCache::Page {
         dirty = true;
     }
     std::unique_ptr<GpuTexture> gpu;
+
+    /// A PNG placed but not decoded yet: its room is kept (transparent) until the page is first drawn.
+    struct Waiting {
+        std::string name;
+        std::string bytes;
+        int x0 = 0, y0 = 0, width = 0, height = 0;
+    };
+    std::vector<Waiting> waiting;
 
     bool fits(int w, int h) const {
         if (cursorX + w <= width && cursorY + h <= height) return true;
@@ -85,6 +145,28 @@ bool TextureCache::loadImageData(const std::string& name, std::string_view bytes
     return addPixels(name, p.width, p.height, p.rgba.data(), scale);
 }
 
+bool TextureCache::loadImageDataOnDraw(const std::string& name, std::string bytes, float scale) {
+    int w = 0, h = 0;
+    if (!pngSize(bytes, w, h)) return loadImageData(name, bytes, scale);
+    if (!place(name, w, h, nullptr, scale > 0 ? scale : 1)) return false;
+    pages_[size_t(pictures_.at(name).page)]->waiting.back().bytes = std::move(bytes);
+    return true;
+}
+
+void TextureCache::decodeWaiting(Page& page) {
+    for (Page::Waiting& w : page.waiting) {
+        SurfacePixels p = takeSurface(IMG_Load_RW(SDL_RWFromConstMem(w.bytes.data(), int(w.bytes.size())), 1));
+        // Pixels that do not match the header they were placed by stay out: the room stays transparent.
+        if (p.width != w.width || p.height != w.height) {
+            reportMissing("picture " + w.name);
+            continue;
+        }
+        copyPadded(page.rgba.data(), page.width, w.x0, w.y0, p.rgba.data(), w.width, w.height, kPadding);
+        page.touch(w.x0 - kPadding, w.y0 - kPadding, w.x0 + w.width + kPadding, w.y0 + w.height + kPadding);
+    }
+    page.waiting.clear();
+}
+
 bool TextureCache::loadSvgData(const std::string& name, std::string_view svg, float scale) {
     // The first pass learns the drawing's own size, the second rasterises it at the asked scale.
     SurfacePixels natural = takeSurface(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), 0, 0));
@@ -119,7 +201,7 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
         auto own = std::make_unique<Page>();
         own->width = pw;
         own->height = ph;
-        own->rgba.assign(size_t(pw) * ph * 4, 0);
+        own->rgba.allocate(size_t(pw) * ph * 4);
         own->changed = {0, 0, pw, ph};
         pages_.push_back(std::move(own));
     } else {
@@ -131,11 +213,11 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
         if (pageIndex < 0) {
             auto fresh = std::make_unique<Page>();
             fresh->width = fresh->height = kPageSize;
-            fresh->rgba.assign(size_t(kPageSize) * kPageSize * 4, 0);
+            fresh->rgba.allocate(size_t(kPageSize) * kPageSize * 4);
             fresh->changed = {0, 0, kPageSize, kPageSize};
             // A white corner, so solid shapes draw from the same page as the pictures round them.
             for (int y = 0; y < kWhiteBlock; ++y)
-                std::fill_n(fresh->rgba.begin() + size_t(y) * kPageSize * 4, kWhiteBlock * 4, uint8_t(255));
+                std::fill_n(fresh->rgba.data() + size_t(y) * kPageSize * 4, kWhiteBlock * 4, uint8_t(255));
             fresh->whiteUv = glm::vec2(kWhiteBlock * 0.5f / kPageSize);
             fresh->cursorX = kWhiteBlock;
             fresh->shelfHeight = kWhiteBlock;
@@ -154,21 +236,12 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
     page->cursorX += pw;
     page->shelfHeight = std::max(page->shelfHeight, ph);
 
-    // Copy premultiplied, repeating the edge pixels into the padding.
-    for (int y = -kPadding; y < h + kPadding; ++y) {
-        int sy = std::clamp(y, 0, h - 1);
-        for (int x = -kPadding; x < w + kPadding; ++x) {
-            int sx = std::clamp(x, 0, w - 1);
-            const uint8_t* s = rgba + (size_t(sy) * w + sx) * 4;
-            uint8_t* d = page->rgba.data() + (size_t(y0 + y) * page->width + (x0 + x)) * 4;
-            unsigned a = s[3];
-            d[0] = uint8_t((s[0] * a + 127) / 255);
-            d[1] = uint8_t((s[1] * a + 127) / 255);
-            d[2] = uint8_t((s[2] * a + 127) / 255);
-            d[3] = uint8_t(a);
-        }
+    if (rgba) {
+        copyPadded(page->rgba.data(), page->width, x0, y0, rgba, w, h, kPadding);
+        page->touch(x0 - kPadding, y0 - kPadding, x0 + w + kPadding, y0 + h + kPadding);
+    } else {
+        page->waiting.push_back({name, {}, x0, y0, w, h});
     }
-    page->touch(x0 - kPadding, y0 - kPadding, x0 + w + kPadding, y0 + h + kPadding);
 
     Picture pic;
     pic.page = pageIndex;
@@ -210,6 +283,7 @@ const Picture* TextureCache::find(const std::string& name) const {
 
 const GpuTexture& TextureCache::pageTexture(int index) {
     Page& page = *pages_.at(size_t(index));
+    if (!page.waiting.empty()) decodeWaiting(page);
     if (!page.gpu) {
         page.gpu = std::make_unique<GpuTexture>();
         page.gpu->create(page.width, page.height, page.rgba.data());

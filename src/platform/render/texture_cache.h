@@ -1,7 +1,9 @@
 #pragma once
 // Pictures by name, packed into shared atlas pages so that a screen draws in few batches. Pictures can be
 // loaded before any window exists (the driver builds screens without drawing); pages go to the GPU on the
-// first draw that needs them.
+// first draw that needs them. A PNG can be taken without decoding it: its place in a page is fixed at once from
+// the file's header, and its pixels are decoded when that page is first drawn, so a host that never draws never
+// pays for them and the pages come out the same either way.
 //
 // A picture remembers its scale: an SVG rasterised at twice its design size has scale 2, so it keeps its
 // design size and stays sharp on a screen twice as dense.
@@ -41,6 +43,9 @@ public:
     /// The same from bytes already in memory (a bundle's entry); `what` names it in reports.
     bool loadImageData(const std::string& name, std::string_view bytes, float scale = 1);
     bool loadSvgData(const std::string& name, std::string_view svgText, float scale = 2);
+    /// As `loadImageData`, but a PNG is only placed now and decoded when its page is first drawn (reported
+    /// missing then if its pixels do not decode). Other bytes are decoded at once.
+    bool loadImageDataOnDraw(const std::string& name, std::string bytes, float scale = 1);
     /// Adds a picture from RGBA pixels (straight alpha).
     bool addPixels(const std::string& name, int width, int height, const uint8_t* rgba, float scale = 1);
     /// Names a rectangle (x, y, width, height in the picture's pixels) of a picture already loaded: a
@@ -52,7 +57,8 @@ public:
     const Picture* find(const std::string& name) const;
     std::size_t pictureCount() const { return pictures_.size(); }
 
-    /// The GPU texture of a page, uploaded if it changed; needs a current GL context.
+    /// The GPU texture of a page, its waiting pictures decoded and uploaded if it changed; needs a current GL
+    /// context.
     const GpuTexture& pageTexture(int page);
     /// Where a page holds plain white (a solid shape drawn from that page); (-1, -1) on a page made for one
     /// large picture, which has none.
@@ -64,7 +70,9 @@ public:
 
 private:
     struct Page;
+    /// Finds room for a picture and names it; its pixels are copied in when `rgba` is given.
     bool place(const std::string& name, int width, int height, const uint8_t* rgba, float scale);
+    void decodeWaiting(Page& page);
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Picture> pictures_;

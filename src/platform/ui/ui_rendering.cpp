@@ -1,7 +1,5 @@
 #include "platform/ui/ui_rendering.h"
 
-#include <set>
-
 #include "platform/render/renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/ui/package.h"
@@ -23,7 +21,8 @@ void connectToRenderer(UiSystem& ui, render::Renderer& renderer) {
         if (!pictures.has(region.atlas)) {
             std::string bytes;
             if (!u->packages().atlasBytes(region.atlas, bytes)) return;
-            if (!pictures.loadImageData(region.atlas, bytes, region.scale)) return;
+            // Placed now, decoded when first drawn: a host that does not draw never decodes a sheet.
+            if (!pictures.loadImageDataOnDraw(region.atlas, std::move(bytes), region.scale)) return;
         }
         pictures.addRegion(picture, region.atlas, region.rect);
     });

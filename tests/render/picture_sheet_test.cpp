@@ -1,0 +1,99 @@
+// Picture sheets taken before they are drawn: placed at once from their headers, decoded by the first draw
+// from their page, and reported then when they cannot be.
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/core/missing.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
+#include "render/sample_street.h"
+
+namespace platform::render {
+namespace {
+
+/// The bytes of an 8 x 4 PNG: its left half red, its right half blue.
+std::string halvesPng() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
+    SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    std::string bytes(64 * 1024, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), int(bytes.size()));
+    IMG_SavePNG_RW(surface, out, 0);
+    bytes.resize(std::size_t(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+struct Sheets : ::testing::Test {
+    Engine engine{sample::sampleHost()};
+    Renderer& renderer = engine.system<Renderer>();
+    TextureCache& pictures = renderer.pictures();
+    DrawList list;
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+
+    void SetUp() override {
+        renderer.lighting().background = {0, 0, 0, 1};
+        renderer.setUiSource([this](DrawList& out) { out = list; });
+    }
+    void add(DrawCommand::Kind kind, const std::string& picture, glm::vec2 origin) {
+        DrawCommand d;
+        d.kind = kind;
+        d.origin = origin;
+        d.size = {40, 40};
+        d.color = glm::vec4(1);
+        d.image.name = picture;
+        list.push_back(d);
+    }
+    void draw() { ASSERT_TRUE(renderer.capture(px, w, h)) << renderer.error(); }
+    glm::ivec3 at(int x, int y) const {
+        const uint8_t* p = px.data() + (size_t(y) * size_t(w) + size_t(x)) * 4;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+TEST_F(Sheets, APngIsPlacedAtOnceAndDecodedWhenItsPageIsFirstDrawn) {
+    const std::string png = halvesPng();
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/halves", png));
+    // Its header is sound and its pixels are cut short: only decoding finds that out.
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/cut short", png.substr(0, 33)));
+    EXPECT_TRUE(pictures.addRegion("test/halves/left", "test/halves", {0, 0, 4, 4}));
+    EXPECT_TRUE(pictures.addRegion("test/halves/right", "test/halves", {4, 0, 4, 4}));
+    EXPECT_FALSE(pictures.addRegion("test/halves/past", "test/halves", {6, 0, 4, 4}));
+    EXPECT_TRUE(isMissing("picture region test/halves/past outside test/halves"));
+    ASSERT_NE(pictures.find("test/halves"), nullptr);
+    EXPECT_EQ(pictures.find("test/halves")->designSize(), glm::vec2(8, 4));
+    EXPECT_EQ(pictures.find("test/halves/right")->designSize(), glm::vec2(4, 4));
+
+    add(DrawCommand::Kind::Rect, "", {300, 300});
+    draw();  // a frame that draws nothing from the page leaves it undecoded
+    EXPECT_FALSE(isMissing("picture test/cut short"));
+
+    add(DrawCommand::Kind::Image, "test/halves/right", {0, 0});
+    add(DrawCommand::Kind::Image, "test/halves/left", {100, 0});
+    add(DrawCommand::Kind::Image, "test/cut short", {200, 0});
+    draw();
+    draw();
+    EXPECT_GT(at(20, 20).b, 200);
+    EXPECT_LT(at(20, 20).r, 50);
+    EXPECT_GT(at(120, 20).r, 200);
+    EXPECT_LT(at(120, 20).b, 50);
+    EXPECT_TRUE(isMissing("picture test/cut short"));
+    EXPECT_EQ(std::count(missingList().begin(), missingList().end(), "picture test/cut short"), 1);
+    EXPECT_EQ(at(220, 20), glm::ivec3(0));  // its room stays transparent
+}
+
+TEST_F(Sheets, BytesThatAreNoPngAreDecodedAtOnce) {
+    EXPECT_FALSE(pictures.loadImageDataOnDraw("test/no picture", "not a picture"));
+    EXPECT_TRUE(isMissing("picture test/no picture"));
+    EXPECT_FALSE(pictures.has("test/no picture"));
+}
+
+}  // namespace
+}  // namespace platform::render
