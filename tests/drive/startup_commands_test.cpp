@@ -89,3 +89,18 @@ TEST(StartUpThroughTheDriver, EveryScreenThatOpenListsOpensWithNothingMissing) {
     EXPECT_EQ(replies.back()["missing"], Json::array());
     EXPECT_EQ(replies.back()["faults"], Json::array());
 }
+
+TEST(StartUpThroughTheDriver, OpenShowsEachPageOfTheTipDialogBySample) {
+    auto replies = driveScript(R"({"do":"run","seconds":8,"until_screen":"PanelGame"}
+{"do":"open","screen":"PanelCommonTipDialog","sample":2}
+{"do":"ui","screen":"PanelCommonTipDialog"}
+{"do":"open","screen":"PanelCommonTipDialog","sample":4}
+)");
+    ASSERT_EQ(replies.size(), 4u);
+    ASSERT_TRUE(replies[2]["ok"].get<bool>()) << replies[2].dump();
+    std::vector<std::string> pages;
+    for (auto& node : replies[2]["nodes"])
+        if (node["pages"].contains("c1")) pages.push_back(node["pages"]["c1"]);
+    EXPECT_EQ(pages, std::vector<std::string>{"reputation"}) << "page 2 of none, upgrade, reputation, recruit";
+    EXPECT_EQ(replies[3]["error"], "open: screen \"PanelCommonTipDialog\" has samples 1 to 3");
+}

@@ -33,10 +33,13 @@ void open(DriveContext& context, const Args& args, Json& reply) {
         reply["screens"] = ScreenCatalogue::names();
         return;
     }
-    auto* opener = ScreenCatalogue::find(*name);
-    if (!opener) args.fail("no screen \"" + *name + "\" can be opened");
+    auto* entry = ScreenCatalogue::find(*name);
+    if (!entry) args.fail("no screen \"" + *name + "\" can be opened");
+    auto sample = args.optionalInteger("sample").value_or(1);
+    if (sample < 1 || sample > entry->samples)
+        args.fail("screen \"" + *name + "\" has samples 1 to " + std::to_string(entry->samples));
     context.engine();
-    (*opener)();
+    entry->open(static_cast<int>(sample));
     auto isBuilt = [&] {
         for (auto& screen : builtScreens(context))
             if (screen["name"] == *name) return true;
@@ -63,7 +66,9 @@ void events(DriveContext& context, const Args&, Json& reply) {
 }
 
 DRIVE_COMMAND("screens", "", "the built screens, bottom first: [{name, layer, visible}]", screens)
-DRIVE_COMMAND("open", "[screen]", "opens a screen with a sample context; without one, the names it can open", open)
+DRIVE_COMMAND("open", "[screen, sample]",
+              "opens a screen with a sample context (sample: which one, from 1); without one, the names it can open",
+              open)
 DRIVE_COMMAND("events", "", "the bus messages since the last `events` and the loading task's progress", events)
 
 }  // namespace

@@ -4,16 +4,16 @@
 
 namespace {
 
-std::map<std::string, ScreenCatalogue::Opener>& table() {
-    static std::map<std::string, ScreenCatalogue::Opener> screens;
+std::map<std::string, ScreenCatalogue::Entry>& table() {
+    static std::map<std::string, ScreenCatalogue::Entry> screens;
     return screens;
 }
 
 }  // namespace
 
-void ScreenCatalogue::add(std::string name, Opener open) { table()[std::move(name)] = std::move(open); }
+void ScreenCatalogue::add(std::string name, Entry entry) { table()[std::move(name)] = std::move(entry); }
 
-const ScreenCatalogue::Opener* ScreenCatalogue::find(const std::string& name) {
+const ScreenCatalogue::Entry* ScreenCatalogue::find(const std::string& name) {
     auto found = table().find(name);
     return found == table().end() ? nullptr : &found->second;
 }

@@ -9,15 +9,25 @@
 
 class ScreenCatalogue {
 public:
-    using Opener = std::function<void()>;
+    /// Opens the screen with its sample context number `sample`, from 1 to `samples`.
+    using Opener = std::function<void(int sample)>;
+    struct Entry {
+        int samples = 1;
+        Opener open;
+    };
 
-    static void add(std::string name, Opener open);
+    static void add(std::string name, Entry entry);
     /// Null for a name that is not registered.
-    static const Opener* find(const std::string& name);
+    static const Entry* find(const std::string& name);
     /// Every registered name, sorted.
     static std::vector<std::string> names();
 
     struct Registration {
-        Registration(std::string name, Opener open) { add(std::move(name), std::move(open)); }
+        /// A screen with one sample context.
+        Registration(std::string name, std::function<void()> open) {
+            add(std::move(name), {1, [open = std::move(open)](int) { open(); }});
+        }
+        /// A screen whose samples show its different forms (the pages of a dialog, say).
+        Registration(std::string name, int samples, Opener open) { add(std::move(name), {samples, std::move(open)}); }
     };
 };

@@ -26,7 +26,8 @@ void PanelCommonTipDialog::on_click_buttonYes() {
 }
 
 namespace {
+// One sample a page: upgrade, reputation, recruit.
 const ScreenCatalogue::Registration sample{
-    "PanelCommonTipDialog",
-    [] { Director::openPanel<PanelCommonTipDialog>(std::any(PanelCommonTipDialogContext{1})); }};
+    "PanelCommonTipDialog", 3,
+    [](int type) { Director::openPanel<PanelCommonTipDialog>(std::any(PanelCommonTipDialogContext{type})); }};
 }  // namespace
