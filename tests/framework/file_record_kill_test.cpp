@@ -100,14 +100,21 @@ TEST(SaveRecordUnderKill, IsAlwaysReadableAndLosesAtMostTheLastSecondAndAHalf) {
     }
     EXPECT_GT(killedAfterAWrite, 0);
 
-    // A main file cut short on disk: the next start takes the backup, the previous good record.
+    // A main file cut short on disk: the next start takes the backup, the previous good record. Two
+    // orderly writes first, so the backup holds a progress however few writes the kills let through.
+    {
+        SaveRun writer(folder);
+        FileRecord::setData("progress", std::to_string(kRuns) + ":0");
+        writer.run(1.5);
+        FileRecord::setData("progress", std::to_string(kRuns + 1) + ":0");
+        writer.run(1.5);
+    }
     auto text = folder.saved();
     std::ofstream(folder.saveFile(), std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 3);
     SaveRun reader(folder);
     auto fromBackup = FileRecord::getData("progress");
     ASSERT_TRUE(fromBackup);
-    Saved restored = parseProgress(*fromBackup);
-    EXPECT_TRUE(restored.run < best.run || (restored.run == best.run && restored.ms <= best.ms));
+    EXPECT_EQ(parseProgress(*fromBackup).run, kRuns);
     EXPECT_TRUE(folder.has(std::string(FileRecord::kSaveFileName) + ".damaged"));
     ::munmap(progress, sizeof(Progress));
 }
