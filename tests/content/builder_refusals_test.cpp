@@ -2,30 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 
-#include "builder.h"
-
-namespace fs = std::filesystem;
+#include "content/content_test_support.h"
 
 namespace {
-
-/// Builds a content folder made of the given files; answers the builder's errors.
-std::vector<std::string> build(const std::map<std::string, std::string>& files) {
-    const fs::path root = fs::temp_directory_path() / ("eatery_builder_refusals_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    for (auto& [path, text] : files) {
-        fs::create_directories((root / "in" / path).parent_path());
-        std::ofstream(root / "in" / path, std::ios::binary) << text;
-    }
-    auto result = content::build({root / "in", root / "out", true});
-    fs::remove_all(root);
-    return result.errors;
-}
 
 constexpr const char* kSchema = R"(shop_db:
   key: id
@@ -42,7 +23,7 @@ std::map<std::string, std::string> shop(const std::string& csv) {
 }  // namespace
 
 TEST(BuilderRefusals, GoodTablesBuild) {
-    EXPECT_EQ(build(shop("id,price,next\na,1,b\nb,2,a\n")), std::vector<std::string>{});
+    EXPECT_EQ(content_test::buildErrors(shop("id,price,next\na,1,b\nb,2,a\n")), std::vector<std::string>{});
 }
 
 TEST(BuilderRefusals, MistakesAreRefusedNamingFileAndLine) {
@@ -64,7 +45,7 @@ TEST(BuilderRefusals, MistakesAreRefusedNamingFileAndLine) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.where);
-        const auto errors = build(c.files);
+        const auto errors = content_test::buildErrors(c.files);
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(errors.front().rfind(c.where, 0), 0u) << errors.front();
     }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "builder.h"
+
 namespace content_test {
 
 std::filesystem::path sourceFolder(const std::string& relative) {
@@ -41,6 +43,12 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+std::vector<std::string> buildErrors(const std::map<std::string, std::string>& files) {
+    ScratchFolder root;
+    for (auto& [path, text] : files) writeFile(root.path() / "in" / path, text);
+    return content::build({root.path() / "in", root.path() / "out", true}).errors;
 }
 
 }  // namespace content_test

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace content_test {
 
@@ -27,5 +28,8 @@ private:
 std::map<std::string, std::string> filesIn(const std::filesystem::path& folder);
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+/// Builds a content folder made of the given files (path inside the folder, bytes); the builder's errors.
+std::vector<std::string> buildErrors(const std::map<std::string, std::string>& files);
 
 }  // namespace content_test

@@ -2,30 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 
-#include "builder.h"
-
-namespace fs = std::filesystem;
+#include "content/content_test_support.h"
 
 namespace {
-
-/// Builds a content folder made of the given files; answers the builder's errors.
-std::vector<std::string> build(const std::map<std::string, std::string>& files) {
-    const fs::path root = fs::temp_directory_path() / ("eatery_motion_content_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    for (auto& [path, text] : files) {
-        fs::create_directories((root / "in" / path).parent_path());
-        std::ofstream(root / "in" / path, std::ios::binary) << text;
-    }
-    auto result = content::build({root / "in", root / "out", true});
-    fs::remove_all(root);
-    return result.errors;
-}
 
 constexpr const char* kWave = R"(clips:
   wave:
@@ -39,11 +20,12 @@ constexpr const char* kWave = R"(clips:
 }  // namespace
 
 TEST(MotionContent, GoodScoresAndClipsBuild) {
-    EXPECT_EQ(build({{"sounds/coin.score", "tempo 200\nvoice wave=bell decay=0.3 sustain=0\n  E6:0.5 B6:1\n"},
-                     {"animations/hand.yaml", kWave},
-                     {"prefabs/prefab/hand.yaml",
-                      "name: hand\nchildren:\n  - name: arm\ncomponents:\n  - type: Animator\n"
-                      "    controller: Assets/Game/res/anim/hand.anim\n    defaultState: wave\n"}}),
+    EXPECT_EQ(content_test::buildErrors(
+                  {{"sounds/coin.score", "tempo 200\nvoice wave=bell decay=0.3 sustain=0\n  E6:0.5 B6:1\n"},
+                   {"animations/hand.yaml", kWave},
+                   {"prefabs/prefab/hand.yaml",
+                    "name: hand\nchildren:\n  - name: arm\ncomponents:\n  - type: Animator\n"
+                    "    controller: Assets/Game/res/anim/hand.anim\n    defaultState: wave\n"}}),
               std::vector<std::string>{});
 }
 
@@ -74,7 +56,7 @@ TEST(MotionContent, MistakesAreRefusedNamingFileAndLine) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.error);
-        const auto errors = build(c.files);
+        const auto errors = content_test::buildErrors(c.files);
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(errors.front(), c.error);
     }

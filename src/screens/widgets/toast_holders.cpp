@@ -42,6 +42,19 @@ platform::Ref<T> nextToast(std::vector<platform::Ref<T>>& list, const platform::
     return toast;
 }
 
+// A message that a toast still shows replays that toast, and nothing is returned; otherwise the toast to
+// show it in (none while the queue has no container).
+template <class T, class Message>
+platform::Ref<T> toastFor(Queue<T>& queue, const Message& message) {
+    for (auto& toast : queue.itemList)
+        if (toast && !toast->isDone() && toast->equals(message)) {
+            toast->callIfLoaded([toast] { toast->keepAnim(); });
+            return {};
+        }
+    if (!queue.centerNode) return {};
+    return nextToast(queue.itemList, queue.centerNode);
+}
+
 }  // namespace
 
 // ---- text toasts ----
@@ -59,15 +72,8 @@ void ViewTipItem::init() {
 void ViewTipItem::onMsgUiShowTip(const EventData& payload) { playItem(payload.text()); }
 
 void ViewTipItem::playItem(const std::string& message) {
-    auto& list = texts->itemList;
-    for (auto& toast : list)
-        if (toast && !toast->isDone() && toast->equals(message)) {
-            toast->callIfLoaded([toast] { toast->keepAnim(); });
-            return;
-        }
-    auto container = texts->centerNode;
-    if (!container) return;
-    auto toast = nextToast(list, container);
+    auto toast = toastFor(*texts, message);
+    if (!toast) return;
     toast->m_text = message;
     toast->done = false;
     toast->callIfLoaded([toast, message] {
@@ -76,7 +82,7 @@ void ViewTipItem::playItem(const std::string& message) {
     });
     // Restack: the newest lowest, each older one a step higher, up to the first that is done.
     float y = start_y;
-    for (auto& t : list) {
+    for (auto& t : texts->itemList) {
         if (!t || t->isDone()) break;
         t->setPosition({0, y});
         y += delta_y;
@@ -132,15 +138,8 @@ void IconAmountTipItem::init() {
 }
 
 void IconAmountTipItem::playItem(const Message& data) {
-    auto& list = icons->itemList;
-    for (auto& toast : list)
-        if (toast && !toast->isDone() && toast->equals(data)) {
-            toast->callIfLoaded([toast] { toast->keepAnim(); });
-            return;
-        }
-    auto container = icons->centerNode;
-    if (!container) return;
-    auto toast = nextToast(list, container);
+    auto toast = toastFor(*icons, data);
+    if (!toast) return;
     toast->currData = data;
     toast->done = false;
     toast->callIfLoaded([toast, data] {
