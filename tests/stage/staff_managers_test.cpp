@@ -126,6 +126,8 @@ struct Staff : HeadlessEngine {
     void give(int n) { mItem::Inst()->addItem("2", n); }
 };
 
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+
 class StaffManagers : public testing::TestWithParam<Kind> {};
 
 INSTANTIATE_TEST_SUITE_P(EachKind, StaffManagers, testing::ValuesIn(kKinds),
