@@ -43,7 +43,8 @@ platform::ScreenInfo parseScreen(const std::string& text) {
     std::istringstream in(text);
     if (!(in >> width >> x >> height) || (x != 'x' && x != 'X') || (in >> extra) || width <= 0 || height <= 0 ||
         width > kMaxScreenSide || height > kMaxScreenSide)
-        throw CLI::ValidationError("--screen", "\"" + text + "\" is not WIDTHxHEIGHT, like 576x1024");
+        throw CLI::ValidationError("--screen", "\"" + text + "\" is not WIDTHxHEIGHT, each 1 to " +
+                                                   std::to_string(kMaxScreenSide) + ", like 576x1024");
     return {width, height};
 }
 
