@@ -37,7 +37,7 @@ CivilDate dateOfSecondsSinceYearOne(int64_t seconds) {
 
 int64_t Tools::nowMillisecond() { return platform::Engine::current().clock().msSinceYearOne(); }
 
-int64_t Tools::nowSecond() { return platform::Engine::current().clock().ticksSinceYearOne() / 10000000; }
+int64_t Tools::nowSecond() { return platform::Engine::current().clock().msSinceYearOne() / 1000; }
 
 int64_t Tools::runMillisecond() { return platform::Engine::current().runClock().msSinceYearOne(); }
 
