@@ -41,7 +41,8 @@ void baseCarryAreaScript::doHitedHandle() {
 
 void baseCarryAreaScript::updateShowCount(bool bAdaptRot) {
     if (gameObject().childCount() == 0) return;
-    if (!carryAreaCountNumberScript) carryAreaCountNumberScript = gameObject().child(0)->getComponent<CustomNumberScript>();
+    if (!carryAreaCountNumberScript)
+        carryAreaCountNumberScript = gameObject().child(0)->getComponent<CustomNumberScript>();
     if (!carryAreaCountNumberScript) return;
     auto& counter = carryAreaCountNumberScript->gameObject();
     if (bAdaptRot) counter.setRotation(mgrGame::mainCameraLookRot());

@@ -10,6 +10,7 @@
 #include "framework/sound/sound_manager.h"
 #include "platform/tween/object_tweens.h"
 #include "platform/tween/sequence.h"
+#include "platform/tween/tween_system.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
 

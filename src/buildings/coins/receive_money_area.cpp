@@ -9,6 +9,7 @@
 #include "framework/data/db.h"
 #include "platform/core/missing.h"
 #include "platform/core/record_impl.h"
+#include "platform/physics/collider.h"
 #include "stage/game/mgr_game.h"
 
 COMPONENT_FIELDS(baseReceiveMoneyAreaScript, bDirectReceiveBox, receiveGuideMoneyKey)

@@ -16,6 +16,7 @@
 #include "framework/data/db.h"
 #include "platform/core/log.h"
 #include "platform/core/record_impl.h"
+#include "platform/physics/collider.h"
 #include "platform/tween/tween_system.h"
 #include "stage/game/mgr_game.h"
 
@@ -298,8 +299,8 @@ void table3DropAreaScript::doHitedHandle() {
             [t](const Ref<GameObject>& holder, const Ref<GameObject>& item) {
                 return t && holder && item && t->repositionFoodHolderFunc(*holder, *item);
             },
-            [self](const Ref<GameObject>& item) { return self && item && self->filterValidDropObject(*item); },
-            nullptr, !presetMet);
+            [self](const Ref<GameObject>& item) { return self && item && self->filterValidDropObject(*item); }, nullptr,
+            !presetMet);
         if (foodId == 0) continue;
         t->cleanCustomerStayTimeCalculate();
         if (presetMet)
