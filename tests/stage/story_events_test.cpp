@@ -17,6 +17,7 @@
 #include "platform/scene/scene.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
+#include "stage/staff/chef_manager.h"
 #include "stage/story_events.h"
 #include "support/headless_engine.h"
 
@@ -56,6 +57,7 @@ struct Events : HeadlessEngine {
         if (before) before();
         root->addComponent<mItem>();
         root->addComponent<mgrGame>();
+        root->addComponent<mgrChef>();
         root->addComponent<mgrEvent>();
         frames(1);
     }
@@ -107,6 +109,13 @@ TEST(StoryEvents, QualifyByTriggerWaitingReputationPrerequisiteRepeatChanceAndFr
         {"finished before, always again", {{"eventProb", 100}}, finished("9100", 2), true},
         {"a stove is free", {{"bCheckChefHolder", true}}, [](Events& e) { e.setItem("320", 1); }, true},
         {"every stove has a chef", {{"bCheckChefHolder", true}}, [](Events& e) { e.setItem("320", 2); }, false},
+        {"a recruited and a hired chef at two stoves",
+         {{"bCheckChefHolder", true}},
+         [](Events& e) {
+             e.setItem("320", 1);
+             mgrChef::addAdChef(321, Tools::nowSecond() + 600);
+         },
+         false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
