@@ -16,6 +16,8 @@
 #include "framework/loading/res_loader.h"
 #include "framework/ui/director.h"
 #include "platform/core/engine.h"
+#include "platform/ui/package.h"
+#include "platform/ui/ui_system.h"
 #include "stage/items/item_store.h"
 #include "stage/notices/mgr_alert.h"
 
@@ -530,7 +532,9 @@ void mgrSdk::exitGame() {
         return;
     }
     auto& s = *state;
-    if (s.bExitPanelPoped || !s.isChnResult || !ResLoader::isCached(std::string(kMainPackage) + "_pak.bytes")) return;
+    if (s.bExitPanelPoped || !s.isChnResult ||
+        !platform::ui::UiSystem::current().packages().isLoaded(ResLoader::getAssetNameByKey(kMainPackage)))
+        return;
     s.bExitPanelPoped = true;
     mgrAlert::alertDialog(
         "要离开游戏了吗？",
