@@ -5,6 +5,7 @@
 namespace {
 platform::RunLocal<platform::Ref<mgrDebug>> instance;
 platform::RunLocal<bool> tired;
+platform::RunLocal<bool> drunkenness;
 }  // namespace
 
 void mgrDebug::awake() { *instance = platform::Ref<mgrDebug>(this); }
@@ -12,3 +13,5 @@ void mgrDebug::awake() { *instance = platform::Ref<mgrDebug>(this); }
 platform::Ref<mgrDebug> mgrDebug::Inst() { return *instance; }
 
 bool& mgrDebug::bTired() { return *tired; }
+
+bool& mgrDebug::bDrunkneess() { return *drunkenness; }

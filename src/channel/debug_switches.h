@@ -10,4 +10,6 @@ public:
     static platform::Ref<mgrDebug> Inst();
     /// While set, every energy change leaves a role with none (a debug switch).
     static bool& bTired();
+    /// While set, every customer gets drunk when a table settles (a debug switch).
+    static bool& bDrunkneess();
 };

@@ -29,6 +29,7 @@ struct DriveSettings {
     std::string channelPatch;  // over the stand-in's settings
     int width = 576;
     int height = 1024;
+    uint64_t seed = 7;
 };
 
 class DriveGame {
@@ -39,7 +40,7 @@ public:
         std::filesystem::remove_all(folder_);
         options_.dataFolder = folder_;
         options_.contentFolder = EATERY_CONTENT_DIR;
-        options_.seed = 7;
+        options_.seed = settings.seed;
         options_.channelPatch = std::move(settings.channelPatch);
         options_.screen = {settings.width, settings.height};
         start();

@@ -5,6 +5,8 @@
 
 #include "framework/core/obj_extentions.h"
 #include "screens/panels/main_screen.h"
+#include "screens/widgets/hud/custom_gold_bar_main.h"
+#include "screens/widgets/hud/custom_rep_main.h"
 #include "stage/game/mgr_game.h"
 #include "widget_fixture.h"
 

@@ -18,6 +18,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
+#include "screens/widgets/hud/custom_gold_bar_main.h"
+#include "screens/widgets/hud/custom_rep_main.h"
 #include "stage/game/mgr_game.h"
 
 namespace ui = platform::ui;
@@ -28,8 +30,8 @@ void PanelGame::getExportNodeNames() {
     joystick = bindNode<CustomJoyStick>("cc_joystick");
     buttonStartGame = bindNode<ui::Button>("cc_buttonStartGame");
     componentBuildWordGuide = bindNode<ui::Component>("cc_componentBuildWordGuide");
-    customRepMain = bindNode<ui::Component>("cc_customRepMain");
-    customGoldBar = bindNode<ui::Component>("cc_customGoldBar");
+    customRepMain = bindNode<CustomRepMain>("cc_customRepMain");
+    customGoldBar = bindNode<CustomGoldBarMain>("cc_customGoldBar");
     sliderCamera = bindNode<ui::Slider>("cc_sliderCamera");
     labelSilderCamra = bindNode<ui::TextField>("cc_labelSilderCamra");
     groupBtnRight = bindNode<ui::Group>("cc_groupBtnRight");

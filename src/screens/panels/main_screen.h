@@ -16,6 +16,8 @@ struct stage_db;
 struct scene_rep_unlock_map_db;
 }  // namespace db_d
 class CustomJoyStick;
+class CustomRepMain;
+class CustomGoldBarMain;
 
 struct PanelGameContext {
     int stageId = 0;
@@ -47,8 +49,8 @@ public:
     platform::Ref<CustomJoyStick> joystick;
     platform::Ref<platform::ui::Button> buttonStartGame;
     platform::Ref<platform::ui::Component> componentBuildWordGuide;
-    platform::Ref<platform::ui::Component> customRepMain;
-    platform::Ref<platform::ui::Component> customGoldBar;
+    platform::Ref<CustomRepMain> customRepMain;
+    platform::Ref<CustomGoldBarMain> customGoldBar;
     platform::Ref<platform::ui::Slider> sliderCamera;
     platform::Ref<platform::ui::TextField> labelSilderCamra;
     platform::Ref<platform::ui::Group> groupBtnRight;

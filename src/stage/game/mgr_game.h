@@ -229,6 +229,13 @@ public:
     static std::string getStageEffectObject(const std::string& name);
     static std::string getMouseObjectPoolKey();
     static float getNewCarryObjectPosY(const std::vector<float>& carriedHeights, float nextCarryHeight);
+    /// The sum of the stacking heights of the carried items under holder: where the next one goes.
+    static float getHolderNextCarryObjectPosY(const platform::Ref<platform::GameObject>& holder);
+    /// Restacks the carried items under a holder from the bottom, leaving out the ones a tween moves.
+    static void repositionCarryObject(const platform::Ref<platform::GameObject>& containerObject);
+    /// A carried item of that food from its pool, or a new one, under parent at its local origin; not idle.
+    static platform::Ref<platform::GameObject> genCarryFoodObject(int foodId,
+                                                                  const platform::Ref<platform::GameObject>& parent);
     static void playCarrySound();
     static void playDropSound();
     static void playCostMoneySound();
