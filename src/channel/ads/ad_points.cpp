@@ -284,7 +284,7 @@ bool mgrAdv::checkActive(const std::string& advName, bool) {
 // ---- requests
 
 bool mgrAdv::dispatchAdv(const std::string& advName, const std::string& param, bool ignoreCheck, bool,
-                         const std::vector<std::string>& multitonRewardMsg, AdvGrant grant) {
+                         const AdvRewardMsgs& multitonRewardMsg, AdvGrant grant) {
     auto* found = getAdvDb(advName);
     if (!found) return false;
     const auto row = *found;
@@ -332,7 +332,7 @@ bool mgrAdv::dispatchAdv(const std::string& advName, const std::string& param, b
     request.advId = row.advId;
     request.tag = row.tag;
     request.userData = platform::record::toText(userData);
-    request.multitonRewardMsg = multitonRewardMsg;
+    request.multitonRewardMsg = multitonRewardMsg.texts;
     if constexpr (build_config::DEBUG_MODE)
         answerLocally(*request.userData);
     else

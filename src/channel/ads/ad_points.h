@@ -11,6 +11,7 @@
 // Who pays which point is fixed in ad_reward_owners.h.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,6 +48,15 @@ struct NativeAdvLoadedData {
     SdkStruct::NativeData nativeData;
     AdvUserData userData;
     RECORD(NativeAdvLoadedData)
+};
+
+/// The reward texts of a request that may play several videos (what two and three videos would pay), for
+/// the phone side to show; `false` or `{}` when the request has none.
+struct AdvRewardMsgs {
+    AdvRewardMsgs(bool /*none*/ = false) {}
+    AdvRewardMsgs(std::initializer_list<std::string> list) : texts(list) {}
+    AdvRewardMsgs(std::vector<std::string> list) : texts(std::move(list)) {}
+    std::vector<std::string> texts;
 };
 
 /// What one rewarded video pays: run once, on the first success result of its request, with that result.
@@ -98,8 +108,7 @@ public:
     /// until its result and paid once on success; a grant from other than the point's owner, or for a
     /// point that pays otherwise, refuses the request. showLoading is not consulted.
     static bool dispatchAdv(const std::string& advName, const std::string& param = {}, bool ignoreCheck = false,
-                            bool showLoading = false, const std::vector<std::string>& multitonRewardMsg = {},
-                            AdvGrant grant = {});
+                            bool showLoading = false, const AdvRewardMsgs& multitonRewardMsg = {}, AdvGrant grant = {});
     static void addCount(const std::string& advName);
     /// Whether a request of the point is waiting for its result.
     static bool isWaiting(const std::string& advName);

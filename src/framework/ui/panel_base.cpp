@@ -204,7 +204,7 @@ void PanelBase::adaptBannerAdv() {
         if (!shown.empty() && now - lastShowingNativeBannerTime() < NATIVE_BANNER_REFRESH_INTERVALE()) return;
         if (!shown.empty()) mgrAdv::closeAdv(shown);
         shown.clear();
-        if (mgrAdv::dispatchAdv(row->bannerEventId, {}, true)) {
+        if (mgrAdv::dispatchAdv(row->bannerEventId, {}, true, false, false)) {
             shown = row->bannerEventId;
             lastShowingNativeBannerTime() = now;
         }
@@ -271,7 +271,8 @@ void PanelBase::adaptInsertAdv() {
     if (!tablesLoaded()) return;
     auto* row = db::get_ad_banner_int_ui_db(itemOf(getSourceName()));
     if (!row) return;
-    if (db::rcf_db().b_inst_in_guide != 0 || tutorialOver()) mgrAdv::dispatchAdv(row->intEventId);
+    if (db::rcf_db().b_inst_in_guide != 0 || tutorialOver())
+        mgrAdv::dispatchAdv(row->intEventId, {}, false, false, false);
 }
 
 void PanelBase::adaptJumpOtherGame() {

@@ -205,7 +205,7 @@ void mgrGame::markUnlockedBuildingId(int buildingId) {
         }
         r.unlockedBuildingIdDict.set(key, true);
         QZEventDispatcher::DispatchEvent("MSG_UNLOCK_NEW_BUIDING", key);
-        if (isAllStageGuideCompleted()) mgrAdv::dispatchAdv("insert_PanelFindMeDouyin");
+        if (isAllStageGuideCompleted()) mgrAdv::dispatchAdv("insert_PanelFindMeDouyin", {}, false, false, false);
         for (auto& [id, drive] : db::get_drive_template_db_map())
             if (drive.preUnlockBuildingId == buildingId && mItem::Inst() && mItem::Inst()->getItemAmount(id) > 0)
                 genAdDrive(Tools::safeParseInt(id));

@@ -243,7 +243,7 @@ void mgrGame::tryPopFirstReceiveCustomerEatMoney() {
     if (ids.empty()) return;
     std::string driveId = Tools::randomFromArr(ids);
     if (db::rcf_db().b_auto_show_ad_drive == 1) {
-        mgrAdv::dispatchAdv("ad_get_drive", driveId);
+        mgrAdv::dispatchAdv("ad_get_drive", driveId, false, false, false);
         return;
     }
     openAdDriveOffer(driveId);
