@@ -16,6 +16,7 @@
 #include "framework/loading/res_loader.h"
 #include "framework/ui/director.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/ui/package.h"
 #include "platform/ui/ui_system.h"
 #include "stage/items/item_store.h"
@@ -107,9 +108,10 @@ std::optional<std::string> knownItem(const platform::Json& j) {
 }  // namespace
 
 void mgrSdk::awake() {
-    SdkBridge::registerCmd<R_channelInfoResult>("/c/channelInfoResult", onChannelInfoResult_V6);
-    SdkBridge::registerCmd<R_getBaseChannelInfoResult>("/c/getBaseChannelInfoResult", onBaseChannelInfoResult_V6);
-    SdkBridge::registerCmd<R_rcfInfoResult>("/c/rcfInfoResult", onRcfInfoResult);
+    SdkBridge::registerCmdByField<R_channelInfoResult>("/c/channelInfoResult", onChannelInfoResult_V6);
+    SdkBridge::registerCmdByField<R_getBaseChannelInfoResult>("/c/getBaseChannelInfoResult",
+                                                              onBaseChannelInfoResult_V6);
+    SdkBridge::registerCmdByField<R_rcfInfoResult>("/c/rcfInfoResult", onRcfInfoResult);
     SdkBridge::registerCmd<R_recorderGameVideoResult>("/c/recorderGameVideoResult", onRecorderGameVideoResult);
     SdkBridge::registerCmd<R_shareGameVideoResult>("/c/shareGameVideoResult", onShareGameVideoResult);
     SdkBridge::registerCmd<R_installShortcutResult>("/c/installShortcutResult", onInstallShortcutResult);
@@ -188,7 +190,7 @@ void mgrSdk::onRcfInfoResult(const R_rcfInfoResult& data) { hotfixRcf_V6(data.rc
 void mgrSdk::hotfixRcf_V6(const std::optional<std::string>& jsonStr) {
     platform::logInfo("---> hotfixRcf_V6");
     if (jsonStr && !jsonStr->empty()) {
-        platform::Json remote = platform::Json::parse(*jsonStr, nullptr, false);
+        platform::Json remote = platform::parseJson(*jsonStr);
         if (!remote.is_object()) {
             platform::logError("hot fix rcf [{}] error:{}", *jsonStr, "no JSON object");
         } else {
@@ -353,7 +355,7 @@ void mgrSdk::onJumpOtherGameRewardResult(const R_jumpOtherGameReward& data) {
         platform::logWarning("onJumpOtherGameRewardResult no reward:{}", text(data.msg));
         return;
     }
-    platform::Json rewards = platform::Json::parse(data.rewards.json, nullptr, false);
+    platform::Json rewards = platform::parseJson(data.rewards.json);
     if (rewards.is_null()) rewards = platform::Json::array();
     // Every pair is checked before the first is granted: two numbers, an item that exists, a count above 0.
     bool wellFormed = rewards.is_array();

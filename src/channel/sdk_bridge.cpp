@@ -6,6 +6,7 @@
 
 #include "channel/native/qz_sdk_middleware.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/scene/scene.h"
 
 namespace {
@@ -76,9 +77,15 @@ void SdkBridge::registerJsonCmd(const std::string& cmd, std::function<void(const
 
 bool SdkBridge::isRegistered(const std::string& cmd) { return state->_callbacks.count(cmd) != 0; }
 
-void SdkBridge::readRecord(const platform::RecordInfo& info, void* record, const std::string& text) {
+void SdkBridge::readRecord(const platform::RecordInfo& info, void* record, const std::string& text, bool byField) {
     platform::ReadContext ctx;
-    if (!platform::record::readText(info, record, text, ctx) || !ctx.ok()) {
+    bool read = platform::record::readText(info, record, text, ctx);
+    if (read && byField) {
+        // Each field stands on its own: one of the wrong shape keeps its default, the others are taken.
+        for (auto& p : ctx.problems) platform::logWarning("SDKBridge: {}; the field keeps its default", p);
+        return;
+    }
+    if (!read || !ctx.ok()) {
         std::string message;
         for (auto& p : ctx.problems) message += (message.empty() ? "" : "; ") + p;
         platform::logError("解析[{}]失败", text);
@@ -88,11 +95,10 @@ void SdkBridge::readRecord(const platform::RecordInfo& info, void* record, const
 }
 
 void SdkBridge::recieveFromSdk(const std::string& jsonStr) {
-    platform::Json message;
-    try {
-        message = platform::Json::parse(jsonStr);
-    } catch (const std::exception& e) {
-        platform::logError("解析sdk消息失败:{}", e.what());
+    std::string error;
+    platform::Json message = platform::parseJson(jsonStr, &error);
+    if (message.is_discarded()) {
+        platform::logError("解析sdk消息失败:{}", error);
         platform::logError("{}", jsonStr);
         return;
     }

@@ -31,15 +31,17 @@ public:
     template <platform::RecordType T>
     class CallbackParser : public ParserBase {
     public:
-        explicit CallbackParser(std::function<void(const T&)> handler) : handler_(std::move(handler)) {}
+        CallbackParser(std::function<void(const T&)> handler, bool byField)
+            : handler_(std::move(handler)), byField_(byField) {}
         void parse(const std::string& text) override {
             T record{};
-            readRecord(T::recordInfo(), &record, text);
+            readRecord(T::recordInfo(), &record, text, byField_);
             handler_(record);
         }
 
     private:
         std::function<void(const T&)> handler_;
+        bool byField_;
     };
 
     static constexpr const char* kObjectName = "SdkBridge";
@@ -61,7 +63,13 @@ public:
     /// Registers the handler of a reply command; a second registration is refused with a warning.
     template <platform::RecordType T>
     static void registerCmd(const std::string& cmd, std::function<void(const T&)> handler) {
-        addParser(cmd, std::make_unique<CallbackParser<T>>(std::move(handler)));
+        addParser(cmd, std::make_unique<CallbackParser<T>>(std::move(handler), false));
+    }
+    /// The same for a reply read field by field: a field of the wrong shape keeps its default and is logged,
+    /// the rest is taken. For replies that only describe the platform, which the start-up waits for.
+    template <platform::RecordType T>
+    static void registerCmdByField(const std::string& cmd, std::function<void(const T&)> handler) {
+        addParser(cmd, std::make_unique<CallbackParser<T>>(std::move(handler), true));
     }
     /// The same for a handler that takes the data as a JSON tree.
     static void registerJsonCmd(const std::string& cmd, std::function<void(const platform::Json&)> handler);
@@ -79,5 +87,5 @@ public:
 private:
     static void sendRecord(const std::string& cmd, const platform::RecordInfo& info, const void* data);
     static void addParser(const std::string& cmd, std::unique_ptr<ParserBase> parser);
-    static void readRecord(const platform::RecordInfo& info, void* record, const std::string& text);
+    static void readRecord(const platform::RecordInfo& info, void* record, const std::string& text, bool byField);
 };

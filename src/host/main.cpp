@@ -1,7 +1,7 @@
 // The desktop program: opens the portrait window and runs the game in it on the system clock, at 60
 // frames a second, until the window closes or the game ends itself.
 //
-//     eatery [--frames N] [--tell-screen NAME]
+//     eatery [--frames N] [--tell-screen NAME] [--help]
 //
 // --frames N quits after that many frames (smoke tests). --tell-screen NAME prints one line on standard
 // output when the screen of that class name is first built, "screen NAME built: frame F, T ms", T counted
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,7 +56,19 @@ fs::path contentFolder() {
 struct Options {
     long frameLimit = -1;
     std::string tellScreen;
+    bool help = false;
 };
+
+constexpr const char* kUsage =
+    "eatery [--frames N] [--tell-screen NAME]\n"
+    "  The game in a portrait window. Progress is kept in the user's data folder.\n"
+    "  --frames N          quit after N frames\n"
+    "  --tell-screen NAME  print one line when the screen of that class name is first built\n";
+
+// SDL turns SIGINT and SIGTERM into a quit; a closed terminal (SIGHUP) must end the game as orderly, with
+// the quit save. The handler only raises a flag, which the frame loop reads.
+volatile std::sig_atomic_t hangUp = 0;
+void onHangUp(int) { hangUp = 1; }
 
 Options readOptions(int argc, char** argv) {
     Options options;
@@ -65,6 +78,8 @@ Options readOptions(int argc, char** argv) {
             options.frameLimit = std::strtol(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--tell-screen") == 0 && hasValue) {
             options.tellScreen = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            options.help = true;
         } else {
             throw std::invalid_argument(std::string("unknown option or missing value: ") + argv[i] +
                                         " (eatery [--frames N] [--tell-screen NAME])");
@@ -123,6 +138,12 @@ int run(const Options& program, std::chrono::steady_clock::time_point start) {
     bool quit = false;
     while (!quit && !game.exited() && (program.frameLimit < 0 || frames < program.frameLimit)) {
         SDL_Event event;
+        if (hangUp) {
+            SDL_Event quitEvent{};
+            quitEvent.type = SDL_QUIT;
+            SDL_PushEvent(&quitEvent);
+            hangUp = 0;
+        }
         while (SDL_PollEvent(&event)) {
             auto outcome = input.handle(event);
             if (outcome == host::DesktopInput::Outcome::Quit) quit = true;
@@ -161,6 +182,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "eatery: %s\n", e.what());
         return 2;
     }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::signal(SIGHUP, onHangUp);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -10,6 +10,7 @@
 #include "channel/native/qz_android_bridge.h"
 #include "host/sdk_link.h"
 #include "platform/assets/content_folder.h"
+#include "platform/core/json_text.h"
 #include "platform/core/merge_patch.h"
 #include "platform/scene/scene.h"
 
@@ -79,7 +80,7 @@ void SdkStandIn::reply(const std::string& cmd, Json data, double delaySeconds) {
 
 void SdkStandIn::receiveFromHost(const std::string& text) {
     sent_.push_back(text);
-    Json message = Json::parse(text, nullptr, false);
+    Json message = platform::parseJson(text);
     if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) return;
     std::string cmd = message["cmd"].get<std::string>();
     const auto& silent = settings_["silent"];

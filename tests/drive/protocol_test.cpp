@@ -90,7 +90,7 @@ TEST(DriveProtocol, ABadLineGetsAnErrorAndTheSessionGoesOn) {
         {"{\"do\":\"touch\",\"phase\":\"down\",\"x\":1}", "needs \"y\""},
         {"{\"do\":\"focus\",\"on\":1}", "true or false"},
         {"{\"do\":\"clock\"}", "needs \"shift\""},
-        {"{\"do\":\"resize\",\"width\":0,\"height\":1024}", "pixels, 1 to 16384"},
+        {"{\"do\":\"resize\",\"width\":0,\"height\":1024}", "pixels, 1 to 4096"},
         {"{\"do\":\"resize\",\"width\":576}", "needs \"height\""},
         {"{\"do\":\"scene\"}", "give \"component\" or \"name\""},
     };

@@ -16,6 +16,15 @@ const std::string kGoodSave =
 const std::string kOlderSave =
     recordText({{"__age__", "6"}, {"__version__", "1"}, {"__files__", ""}, {"mgrGame", "{\"lv\":2}"}});
 
+// A save of about 200 KB whose first member nests 100,000 arrays deep.
+std::string deeplyNestedSave() {
+    constexpr int kDepth = 100000;
+    return "{\"a\":" + std::string(kDepth, '[') + std::string(kDepth, ']') + ",\"__version__\":\"1\"}";
+}
+
+const std::string kDamaged = std::string(FileRecord::kSaveFileName) + ".damaged";
+const std::string kBackupDamaged = std::string(FileRecord::kSaveFileName) + ".bak.damaged";
+
 }  // namespace
 
 TEST(SaveRecord, FirstStartWritesAFlatObjectOfStringsOnceTheGapHasPassed) {
@@ -93,6 +102,7 @@ TEST(SaveRecord, ReadingAtStartTellsMissingFromDamagedAndKeepsProgress) {
         std::optional<std::string> main, backup;
         std::optional<std::string> expectLevel;  // the mgrGame text taken, none for a new record
         bool expectAside;
+        bool expectBackupAside = false;
     };
     const Case cases[] = {
         {"good main", kGoodSave, kOlderSave, "{\"lv\":3}", false},
@@ -104,8 +114,15 @@ TEST(SaveRecord, ReadingAtStartTellsMissingFromDamagedAndKeepsProgress) {
         {"a number member", recordText({{"__version__", "1"}}).replace(1, 0, "\"n\":3,"), std::nullopt, std::nullopt,
          true},
         {"damaged, no backup", std::string("{\"__version__\":"), std::nullopt, std::nullopt, true},
-        {"foreign version", recordText({{"__version__", "2"}, {"mgrGame", "x"}}), std::nullopt, std::nullopt, false},
-        {"no version", recordText({{"mgrGame", "x"}}), std::nullopt, std::nullopt, false},
+        {"nested 100,000 deep, a backup", deeplyNestedSave(), kOlderSave, "{\"lv\":2}", true},
+        {"a number out of range", std::string("{\"__version__\":1e999}"), kOlderSave, "{\"lv\":2}", true},
+        {"damaged, a damaged backup", std::string("abc"), std::string("{\"__ver"), std::nullopt, true, true},
+        {"damaged, a backup nested deep", std::string("abc"), deeplyNestedSave(), std::nullopt, true, true},
+        // Another version starts anew and the backup is not used, but neither file is lost.
+        {"foreign version", recordText({{"__version__", "2"}, {"mgrGame", "x"}}), std::nullopt, std::nullopt, true},
+        {"foreign version, a backup", recordText({{"__version__", "2"}, {"mgrGame", "x"}}), kOlderSave, std::nullopt,
+         true, true},
+        {"no version", recordText({{"mgrGame", "x"}}), std::nullopt, std::nullopt, true},
     };
     for (auto& c : cases) {
         SaveFolder folder;
@@ -115,9 +132,13 @@ TEST(SaveRecord, ReadingAtStartTellsMissingFromDamagedAndKeepsProgress) {
         EXPECT_TRUE(game.initResult) << c.name;
         EXPECT_EQ(FileRecord::getData("mgrGame"), c.expectLevel) << c.name;
         EXPECT_EQ(FileRecord::getData("__version__"), "1") << c.name;
-        EXPECT_EQ(folder.has(std::string(FileRecord::kSaveFileName) + ".damaged"), c.expectAside) << c.name;
+        EXPECT_EQ(folder.has(kDamaged), c.expectAside) << c.name;
         if (c.expectAside) {
-            EXPECT_EQ(folder.get(std::string(FileRecord::kSaveFileName) + ".damaged"), *c.main) << c.name;
+            EXPECT_EQ(folder.get(kDamaged), *c.main) << c.name;
+        }
+        EXPECT_EQ(folder.has(kBackupDamaged), c.expectBackupAside) << c.name;
+        if (c.expectBackupAside) {
+            EXPECT_EQ(folder.get(kBackupDamaged), *c.backup) << c.name;
         }
         // What was read (or the new record) reaches the file under its own name again.
         FileRecord::setData("touched", "1");
@@ -126,22 +147,75 @@ TEST(SaveRecord, ReadingAtStartTellsMissingFromDamagedAndKeepsProgress) {
     }
 }
 
-TEST(SaveRecord, AFailedWriteIsReportedAndRetried) {
+TEST(SaveRecord, AFailedWriteIsToldOnceAndRetriedUntilItSucceeds) {
+    struct Case {
+        const char* name;
+        std::function<void(const SaveFolder&)> block, unblock;
+    };
+    const Case cases[] = {
+        {"the folder is a file",
+         [](const SaveFolder& f) {
+             std::filesystem::remove_all(f.rd());
+             std::ofstream(f.rd()) << "in the way";
+         },
+         [](const SaveFolder& f) { std::filesystem::remove(f.rd()); }},
+        {"the temporary name is a folder",
+         [](const SaveFolder& f) {
+             std::filesystem::create_directories(f.rd() / (FileRecord::kSaveFileName + ".tmp/x"));
+         },
+         [](const SaveFolder& f) { std::filesystem::remove_all(f.rd() / (FileRecord::kSaveFileName + ".tmp")); }},
+    };
+    for (auto& c : cases) {
+        SaveFolder folder;
+        SaveRun game(folder);
+        std::vector<std::string> tips;
+        game.onTip([&](const std::string& text) { tips.push_back(text); });
+        FileRecord::setData("k", "a");
+        game.run(2.0);
+        c.block(folder);
+        FileRecord::setData("k", "b");
+        game.run(1.6);
+        FileRecord::setData("k", "c");
+        game.run(3.2);  // more failed tries
+        EXPECT_FALSE(FileRecord::flush()) << c.name;
+        EXPECT_TRUE(FileRecord::needsFlush()) << c.name;
+        EXPECT_EQ(tips, std::vector<std::string>{"存档失败，进度无法保存"}) << c.name;
+        EXPECT_EQ(game.engine->faults().all().size(), 1u) << c.name;
+        c.unblock(folder);
+        game.run(1.6);
+        EXPECT_FALSE(FileRecord::needsFlush()) << c.name;
+        EXPECT_EQ(folder.savedJson()["k"], "c") << c.name;
+    }
+}
+
+TEST(SaveRecord, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
     SaveFolder folder;
     SaveRun game(folder);
     FileRecord::setData("k", "a");
     game.run(2.0);
-    // The folder turns into a plain file: no write can succeed.
-    std::filesystem::remove_all(folder.rd());
-    std::ofstream(folder.rd()) << "in the way";
+    auto outside = folder.path() / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    std::filesystem::create_symlink(outside, folder.rd() / (FileRecord::kSaveFileName + ".tmp"));
     FileRecord::setData("k", "b");
-    game.run(1.6);
-    EXPECT_FALSE(FileRecord::flush());
-    EXPECT_TRUE(FileRecord::needsFlush());
-    std::filesystem::remove(folder.rd());
     game.run(1.6);
     EXPECT_FALSE(FileRecord::needsFlush());
     EXPECT_EQ(folder.savedJson()["k"], "b");
+    std::ifstream in(outside);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "not the game's");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.saveFile()));
+}
+
+TEST(SaveRecord, ASaveOfManyKeysReadsBackWholeAndInOrder) {
+    constexpr int kKeys = 50000;
+    FileRecord::Record many;
+    many.set("__version__", "1");
+    for (int i = 0; i < kKeys; ++i) many.set("key" + std::to_string(kKeys - i), std::to_string(i));
+    auto decoded = FileRecord::_decodeData(FileRecord::_encodeData(many));
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(*decoded == many);
+    EXPECT_EQ(decoded->entry(1).first, "key50000");
+    EXPECT_EQ(decoded->entry(kKeys).first, "key1");
 }
 
 TEST(SaveRecord, AgeCountsEverySetAndWrapsAtTheLargestValue) {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "framework/core/base_msg.h"
+#include "framework/core/event_dispatcher.h"
 #include "framework/data/file_record.h"
 #include "platform/core/engine.h"
 
@@ -56,6 +58,13 @@ struct SaveRun {
         engine->log().setEnabled(false);
         FileRecord::init([this](bool ok) { initResult = ok; });
     }
+    /// Hears the game's text toasts.
+    void onTip(std::function<void(const std::string&)> hear) {
+        QZEventDispatcher::RegisterCommonEvent(BASE_MSG::UI_SHOW_TIP, [hear](const EventData& e) {
+            if (auto* text = e.as<std::string>()) hear(*text);
+        });
+    }
+
     /// Runs frames of 1/60 s for the given time.
     void run(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) engine->step(1.0 / 60);

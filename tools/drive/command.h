@@ -18,6 +18,9 @@ namespace drive {
 
 class DriveContext;
 
+/// The largest screen side the driver accepts: a `shot` of a larger screen would take gigabytes.
+constexpr int kMaxScreenSide = 4096;
+
 /// Fails the request: the reply is {"ok":false,"error":what()}.
 class CommandError : public std::runtime_error {
 public:

@@ -26,6 +26,8 @@ int framesToRun(const Args& args) {
     auto frames = args.optionalInteger("frames");
     if (seconds && frames) args.fail("give \"seconds\" or \"frames\", not both");
     if (!seconds && !frames) args.fail("needs \"seconds\" or \"frames\"");
+    if (seconds && !(std::abs(*seconds) <= static_cast<double>(kMaxFramesPerRun)))
+        args.fail("runs at most a day of frames at a time");
     int64_t count = frames ? *frames : std::llround(*seconds * host::kFramesPerSecond);
     if (count < 0) args.fail("cannot run backwards");
     if (count > kMaxFramesPerRun) args.fail("runs at most a day of frames at a time");
@@ -70,27 +72,24 @@ void run(DriveContext& context, const Args& args, Json& reply) {
 
 void clock(DriveContext& context, const Args& args, Json& reply) {
     double shift = args.number("shift");
-    if (std::abs(shift) > 1e12) args.fail("\"shift\" is out of range");
     auto& clock = context.game().clock();
-    clock.shiftWall(std::llround(shift * 1000));
+    // Whole seconds in the same units as the clock, so that no product of the two can overflow.
+    constexpr double kSpanSeconds =
+        (platform::Clock::kLatestLocalWallMs - platform::Clock::kEarliestLocalWallMs) / 1000.0;
+    if (!std::isfinite(shift) || std::abs(shift) > kSpanSeconds) args.fail("\"shift\" is out of range");
+    int64_t shiftMs = std::llround(shift * 1000);
+    if (!platform::Clock::isWithinRange(clock.localWallMs() + shiftMs))
+        args.fail("\"shift\" would move the clock outside the years 1 to 9999");
+    clock.shiftWall(shiftMs);
     reply["clock"] = formatLocalTime(clock.localWallMs());
 }
 
-Json frameTimes(std::vector<double> ms) {
-    Json out = Json::object();
-    if (ms.empty()) {
-        out["mean"] = 0;
-        out["p99"] = 0;
-        out["max"] = 0;
-        return out;
-    }
-    std::sort(ms.begin(), ms.end());
-    // The nearest-rank 99th percentile: the smallest time at or above 99 % of the frames.
-    auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(ms.size())));
+Json frameTimes(const FrameTimes& times) {
     auto round3 = [](double v) { return std::round(v * 1000) / 1000; };
-    out["mean"] = round3(std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()));
-    out["p99"] = round3(ms[std::max<std::size_t>(rank, 1) - 1]);
-    out["max"] = round3(ms.back());
+    Json out = Json::object();
+    out["mean"] = round3(times.mean());
+    out["p99"] = round3(times.p99());
+    out["max"] = round3(times.max());
     return out;
 }
 

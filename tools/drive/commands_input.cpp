@@ -54,8 +54,8 @@ void focus(DriveContext& context, const Args& args, Json& reply) {
 void resize(DriveContext& context, const Args& args, Json& reply) {
     auto width = args.integer("width");
     auto height = args.integer("height");
-    if (width < 1 || height < 1 || width > 16384 || height > 16384)
-        args.fail("\"width\" and \"height\" are pixels, 1 to 16384");
+    if (width < 1 || height < 1 || width > kMaxScreenSide || height > kMaxScreenSide)
+        args.fail("\"width\" and \"height\" are pixels, 1 to " + std::to_string(kMaxScreenSide));
     context.engine().setScreen({static_cast<int>(width), static_cast<int>(height)});
     oneFrame(context, reply);
 }

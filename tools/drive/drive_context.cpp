@@ -19,13 +19,13 @@ int DriveContext::runFrames(int frames, const std::function<bool()>& stop) {
         auto begin = std::chrono::steady_clock::now();
         game_.step(host::kFrameSeconds);
         auto end = std::chrono::steady_clock::now();
-        frameMs_.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        frameMs_.add(std::chrono::duration<double, std::milli>(end - begin).count());
         ++run;
         if (stop && stop()) break;
     }
     return run;
 }
 
-std::vector<double> DriveContext::takeFrameTimes() { return std::exchange(frameMs_, {}); }
+FrameTimes DriveContext::takeFrameTimes() { return std::exchange(frameMs_, {}); }
 
 }  // namespace drive

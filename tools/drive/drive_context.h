@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "drive/frame_times.h"
 #include "host/game_host.h"
 
 namespace platform {
@@ -29,12 +30,12 @@ public:
     /// Runs up to `frames` frames of the virtual clock, stopping early after a frame on which `stop`
     /// holds or the game exits. Returns the frames run.
     int runFrames(int frames, const std::function<bool()>& stop = {});
-    /// The wall milliseconds each frame took since the last call.
-    std::vector<double> takeFrameTimes();
+    /// The wall milliseconds the frames took since the last call, summed up.
+    FrameTimes takeFrameTimes();
 
 private:
     host::GameHost& game_;
-    std::vector<double> frameMs_;
+    FrameTimes frameMs_;
 };
 
 }  // namespace drive

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "drive/command.h"
+#include "platform/core/json_text.h"
 
 namespace drive {
 namespace {
@@ -29,12 +30,9 @@ std::string readPatch(const std::string& file, const char* option) {
     if (!in) throw CLI::ValidationError(option, "cannot read " + file);
     std::stringstream text;
     text << in.rdbuf();
-    platform::Json patch;
-    try {
-        patch = platform::Json::parse(text.str());
-    } catch (const platform::Json::parse_error& e) {
-        throw CLI::ValidationError(option, file + " is no JSON: " + e.what());
-    }
+    std::string error;
+    platform::Json patch = platform::parseJson(text.str(), &error);
+    if (patch.is_discarded()) throw CLI::ValidationError(option, file + " is no JSON: " + error);
     if (!patch.is_object()) throw CLI::ValidationError(option, file + " holds no JSON object");
     return text.str();
 }
@@ -44,8 +42,9 @@ platform::ScreenInfo parseScreen(const std::string& text) {
     char x = 0, extra = 0;
     std::istringstream in(text);
     if (!(in >> width >> x >> height) || (x != 'x' && x != 'X') || (in >> extra) || width <= 0 || height <= 0 ||
-        width > 16384 || height > 16384)
-        throw CLI::ValidationError("--screen", "\"" + text + "\" is not WIDTHxHEIGHT, like 576x1024");
+        width > kMaxScreenSide || height > kMaxScreenSide)
+        throw CLI::ValidationError("--screen", "\"" + text + "\" is not WIDTHxHEIGHT, each 1 to " +
+                                                   std::to_string(kMaxScreenSide) + ", like 576x1024");
     return {width, height};
 }
 
@@ -75,6 +74,11 @@ std::optional<host::GameOptions> parseOptions(int argc, char** argv, int& exitCo
         app.parse(argc, argv);
         options.dataFolder = data;
         options.seed = seed;
+        try {
+            platform::VirtualClock::parseLocal(clock);
+        } catch (const std::invalid_argument& e) {
+            throw CLI::ValidationError("--clock", e.what());
+        }
         options.startTime = clock;
         options.screen = parseScreen(screen);
         if (!tables.empty()) options.tablesPatch = readPatch(tables, "--tables");

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "drive/command.h"
+#include "platform/core/json_text.h"
 
 namespace drive {
 
@@ -24,12 +25,9 @@ std::string errorReply(const std::string& text) {
 
 std::string Session::handle(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    Json request;
-    try {
-        request = Json::parse(line);
-    } catch (const Json::parse_error& e) {
-        return errorReply(std::string("not a JSON line: ") + e.what());
-    }
+    std::string error;
+    Json request = platform::parseJson(line, &error);
+    if (request.is_discarded()) return errorReply("not a JSON line: " + error);
     if (!request.is_object()) return errorReply("a request is one JSON object, like {\"do\":\"run\",\"frames\":1}");
     auto name = request.find("do");
     if (name == request.end() || !name->is_string()) return errorReply("the request has no \"do\" naming a command");

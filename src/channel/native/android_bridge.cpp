@@ -34,3 +34,5 @@ FileReadResult AndroidBridge::readFileChecked(const std::string& file) { return 
 FileReadResult AndroidBridge::readBackup(const std::string& file) { return files().readBackup(file); }
 
 bool AndroidBridge::setAside(const std::string& file) { return files().setAside(file); }
+
+bool AndroidBridge::setAsideBackup(const std::string& file) { return files().setAsideBackup(file); }

@@ -14,6 +14,7 @@ public:
     FileReadResult readFileChecked(const std::string& file) override;
     FileReadResult readBackup(const std::string& file) override;
     bool setAside(const std::string& file) override;
+    bool setAsideBackup(const std::string& file) override;
 
     /// The ".rd" folder of the running engine's data folder.
     static std::filesystem::path record_path();

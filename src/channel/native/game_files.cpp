@@ -111,7 +111,13 @@ bool GameFiles::write(std::string_view name, std::string_view text) {
     const fs::path temp = folder_ / withSuffix(name, kTempSuffix);
     const fs::path backup = backupPathOf(name);
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever stands at the temporary name (a stale file, or a link planted to send the save elsewhere) goes
+    // first, and the file is made anew: the write can never follow a link or land in an existing file.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        platform::logError("GameFiles: cannot clear {}: {}", temp.string(), std::strerror(errno));
+        return false;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         platform::logError("GameFiles: cannot open {}: {}", temp.string(), std::strerror(errno));
         return false;
@@ -158,10 +164,18 @@ bool GameFiles::remove(std::string_view name) {
 
 bool GameFiles::setAside(std::string_view name) {
     if (!isPlainName(name)) return false;
-    const fs::path target = pathOf(name);
+    return setAsidePath(pathOf(name), withSuffix(name, kDamagedSuffix));
+}
+
+bool GameFiles::setAsideBackup(std::string_view name) {
+    if (!isPlainName(name)) return false;
+    return setAsidePath(backupPathOf(name), withSuffix(withSuffix(name, kBackupSuffix), kDamagedSuffix));
+}
+
+bool GameFiles::setAsidePath(const fs::path& target, const std::string& asideName) {
     // Earlier damaged copies are kept too: each gets the next free number.
     for (int n = 0; n < 1000; ++n) {
-        fs::path aside = folder_ / (withSuffix(name, kDamagedSuffix) + (n ? "." + std::to_string(n) : ""));
+        fs::path aside = folder_ / (asideName + (n ? "." + std::to_string(n) : ""));
         std::error_code ec;
         if (fs::exists(aside, ec)) continue;
         if (::rename(target.c_str(), aside.c_str()) == 0) {

@@ -37,6 +37,8 @@ public:
     bool remove(std::string_view name);
     /// Moves a damaged file out of the way so that no later write replaces it; false when it stays.
     bool setAside(std::string_view name);
+    /// The same for the file's backup; true when there is none.
+    bool setAsideBackup(std::string_view name);
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path pathOf(std::string_view name) const;
@@ -44,6 +46,7 @@ public:
 
 private:
     FileReadResult readPath(const std::filesystem::path& path) const;
+    bool setAsidePath(const std::filesystem::path& path, const std::string& asideName);
 
     std::filesystem::path folder_;
 };

@@ -26,4 +26,5 @@ public:
     virtual FileReadResult readFileChecked(const std::string& file) = 0;
     virtual FileReadResult readBackup(const std::string& file) = 0;
     virtual bool setAside(const std::string& file) = 0;
+    virtual bool setAsideBackup(const std::string& file) = 0;
 };

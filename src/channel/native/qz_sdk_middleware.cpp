@@ -47,6 +47,8 @@ FileReadResult QZSdkMiddleware::readBackup(const std::string& file) { return sdk
 
 bool QZSdkMiddleware::setAside(const std::string& file) { return sdkBridge().setAside(file); }
 
+bool QZSdkMiddleware::setAsideBackup(const std::string& file) { return sdkBridge().setAsideBackup(file); }
+
 void QZSdkMiddleware::recieveFromSdk(const std::string& jsonStr) {
     if (state->responeCallBack) {
         auto receiver = state->responeCallBack;

@@ -21,6 +21,7 @@ public:
     static FileReadResult readFileChecked(const std::string& file);
     static FileReadResult readBackup(const std::string& file);
     static bool setAside(const std::string& file);
+    static bool setAsideBackup(const std::string& file);
 
     static void recieveFromSdk(const std::string& jsonStr);
     static void respone(TextCallback resCallback);

@@ -37,7 +37,7 @@ CivilDate dateOfSecondsSinceYearOne(int64_t seconds) {
 
 int64_t Tools::nowMillisecond() { return platform::Engine::current().clock().msSinceYearOne(); }
 
-int64_t Tools::nowSecond() { return platform::Engine::current().clock().ticksSinceYearOne() / 10000000; }
+int64_t Tools::nowSecond() { return platform::Engine::current().clock().msSinceYearOne() / 1000; }
 
 bool Tools::isOneDay(int64_t sec1, int64_t sec2) {
     auto a = dateOfSecondsSinceYearOne(sec1);

@@ -7,11 +7,13 @@
 #include "channel/native/qz_sdk_middleware.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "stage/notices/mgr_alert.h"
 
 namespace {
 
 constexpr int64_t kNeverWritten = INT64_MIN;
 constexpr std::string_view kForeignVersionSuffix = "123698745";
+const std::string kSaveFailedText = "存档失败，进度无法保存";
 
 struct RecordState {
     std::string RECORD_DATA_FILE;
@@ -21,6 +23,7 @@ struct RecordState {
     bool writeEnable = true;
     int64_t lastSaveMs = kNeverWritten;  // monotonic: a wall clock set back must not stop saving
     bool lastWriteFailed = false;
+    bool failureReported = false;
     uint64_t writes = 0;
     platform::TimerId timer = 0;
     platform::PhaseHookId appHook = 0;
@@ -83,30 +86,46 @@ void FileRecord::onApplication(int kind, bool flag) {
     if (leaving && state->exists && state->bNeedFlush) flush();
 }
 
-bool FileRecord::takeSaved(const std::string& text, const char* source) {
+FileRecord::Taken FileRecord::takeSaved(const std::string& text, const char* source) {
     auto decoded = _decodeData(text);
-    if (!decoded) return false;
+    if (!decoded) return Taken::Damaged;
     auto* version = decoded->find(RECORD_VERSION_KEY);
-    if (!version || *version != RECORD_VERSION) {
-        platform::logWarning("警告] FileRecord._readRecord 存档版本改变！重置存档！");
-        resetRecord();
-        return true;
-    }
+    if (!version || *version != RECORD_VERSION) return Taken::OtherVersion;
     auto* age = decoded->find(RECORD_AGE_KEY);
     if (!age || !isDecimal(*age)) decoded->set(RECORD_AGE_KEY, "0");
     if (!decoded->contains(RECORD_FILES_KEY)) decoded->set(RECORD_FILES_KEY, "");
     state->record = std::move(*decoded);
     state->exists = true;
     platform::logInfo("---> 读取存档！{}", source);
-    return true;
+    return Taken::Yes;
+}
+
+void FileRecord::keepAside(bool backup) {
+    const auto& name = state->RECORD_DATA_FILE;
+    // What cannot be moved aside must not be replaced by a later write either.
+    bool kept = backup ? QZSdkMiddleware::setAsideBackup(name) : QZSdkMiddleware::setAside(name);
+    if (!kept) {
+        platform::logError("FileRecord: an old save cannot be moved aside; saving is off for this run");
+        state->writeEnable = false;
+    }
 }
 
 void FileRecord::_readRecord(const SuccessCallback& callback) {
     auto& s = *state;
     const auto& name = s.RECORD_DATA_FILE;
     auto main = QZSdkMiddleware::readFileChecked(name);
-
-    if (main.status == FileReadStatus::Ok && !main.text.empty() && takeSaved(main.text, "")) {
+    auto taken = main.status == FileReadStatus::Ok && !main.text.empty() ? takeSaved(main.text, "") : Taken::Damaged;
+    if (taken == Taken::Yes) {
+        if (callback) callback(true);
+        return;
+    }
+    // A save of another version starts a new record, and so does the debug deletion, which relies on it: the
+    // backup is not used then. The old files are kept aside all the same, so that no progress goes unseen.
+    if (taken == Taken::OtherVersion) {
+        platform::logWarning("警告] FileRecord._readRecord 存档版本改变！重置存档！");
+        keepAside(false);
+        keepAside(true);
+        resetRecord();
         if (callback) callback(true);
         return;
     }
@@ -114,24 +133,26 @@ void FileRecord::_readRecord(const SuccessCallback& callback) {
     bool damaged = main.status != FileReadStatus::Missing;
     if (damaged) {
         platform::logWarning("警告] FileRecord._readRecord 存档数据损坏！");
-        // The damaged file is kept, never overwritten: if it cannot be moved aside, nothing is written.
-        if (!QZSdkMiddleware::setAside(name)) {
-            platform::logError("FileRecord: the damaged save cannot be moved aside; saving is off for this run");
-            s.writeEnable = false;
-        }
+        keepAside(false);  // the damaged file is kept, never overwritten
     }
 
     auto backup = QZSdkMiddleware::readBackup(name);
-    if (backup.status == FileReadStatus::Ok && !backup.text.empty() && takeSaved(backup.text, "(备份)")) {
+    auto fromBackup =
+        backup.status == FileReadStatus::Ok && !backup.text.empty() ? takeSaved(backup.text, "(备份)") : Taken::Damaged;
+    if (fromBackup == Taken::Yes) {
         platform::logWarning("FileRecord._readRecord 从备份恢复存档");
         markFlush();  // puts a good file back under the save's own name
-    } else if (damaged) {
+        if (callback) callback(true);
+        return;
+    }
+    // A backup that is there but cannot be used is kept too: the next write would replace it.
+    if (backup.status != FileReadStatus::Missing) keepAside(true);
+    if (damaged) {
         platform::logWarning("警告] FileRecord._readRecord 存档数据损坏！重置存档！");
-        resetRecord();
     } else {
         platform::logWarning("提示] FileRecord._readRecord 存档未找到！重置存档！");
-        resetRecord();
     }
+    resetRecord();
     if (callback) callback(true);
 }
 
@@ -182,8 +203,14 @@ bool FileRecord::_writeRecord(bool ignoreGap) {
         if (s.lastWriteFailed) platform::logInfo("FileRecord: the save file is written again");
         s.lastWriteFailed = false;
     } else if (!s.lastWriteFailed) {
-        platform::logError("FileRecord: the save file could not be written; the record keeps its changes");
         s.lastWriteFailed = true;
+        if (!s.failureReported) {
+            // Told once a run, in the log, among the faults and to the player; the record keeps its changes
+            // and the next checks try again at the usual pace.
+            s.failureReported = true;
+            platform::reportFault("FileRecord", "the save file could not be written; progress is not being kept");
+            mgrAlert::alertText(kSaveFailedText);
+        }
     }
     return ok;
 }
@@ -194,26 +221,94 @@ bool FileRecord::flush() {
 }
 
 std::string FileRecord::_encodeData(const Record& record) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [k, v] : record) j[k] = v;
-    // Invalid UTF-8 in a module's text must not stop the whole save from being written.
-    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // Written member by member: the JSON library's ordered object finds each key by a linear search, which
+    // makes a save of many keys quadratic. Invalid UTF-8 in a module's text must not stop the save.
+    auto quoted = [](const std::string& text) {
+        return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::string out = "{";
+    for (auto& [k, v] : record) {
+        if (out.size() > 1) out += ',';
+        out += quoted(k);
+        out += ':';
+        out += quoted(v);
+    }
+    out += '}';
+    return out;
 }
 
+namespace {
+
+// Reads a save straight into the record: one flat object of string members, in file order. Anything else
+// (a nested value, a number, a second object) ends the read at once, however deep or long it goes.
+class FlatRecordReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit FlatRecordReader(FileRecord::Record& out) : out_(out) {}
+    bool null() override { return fail("a member is null"); }
+    bool boolean(bool) override { return fail("a member is no string"); }
+    bool number_integer(number_integer_t) override { return fail("a member is no string"); }
+    bool number_unsigned(number_unsigned_t) override { return fail("a member is no string"); }
+    bool number_float(number_float_t, const string_t&) override { return fail("a member is no string"); }
+    bool binary(binary_t&) override { return fail("a member is no string"); }
+    bool string(string_t& val) override {
+        if (!inObject_ || !haveKey_) return fail("the save is no JSON object of strings");
+        out_.set(key_, std::move(val));
+        haveKey_ = false;
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        if (started_) return fail("a member is no string");
+        started_ = inObject_ = true;
+        return true;
+    }
+    bool key(string_t& val) override {
+        key_ = std::move(val);
+        haveKey_ = true;
+        return true;
+    }
+    bool end_object() override {
+        inObject_ = false;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        return fail(started_ ? "a member is no string" : "the save is no object");
+    }
+    bool end_array() override { return fail("the save is no object"); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+        return fail(e.what() + std::string(" at ") + std::to_string(position));
+    }
+
+    const std::string& error() const { return error_; }
+
+private:
+    bool fail(std::string why) {
+        if (error_.empty()) error_ = std::move(why);
+        return false;
+    }
+
+    FileRecord::Record& out_;
+    std::string key_;
+    std::string error_;
+    bool started_ = false, inObject_ = false, haveKey_ = false;
+};
+
+}  // namespace
+
 std::optional<FileRecord::Record> FileRecord::_decodeData(const std::string& text) {
+    Record out;
+    FlatRecordReader reader(out);
+    bool ok = false;
     try {
-        auto j = nlohmann::ordered_json::parse(text);
-        if (!j.is_object()) throw std::runtime_error("the save is no JSON object");
-        Record out;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (!it.value().is_string()) throw std::runtime_error("member \"" + it.key() + "\" is no string");
-            out.set(it.key(), it.value().get<std::string>());
-        }
-        return out;
+        ok = nlohmann::json::sax_parse(text, &reader);
     } catch (const std::exception& e) {
         platform::logError("FileRecord._decodeData {}", e.what());
         return std::nullopt;
     }
+    if (!ok) {
+        platform::logError("FileRecord._decodeData {}", reader.error().empty() ? "no JSON" : reader.error());
+        return std::nullopt;
+    }
+    return out;
 }
 
 void FileRecord::resetRecord() {

@@ -63,7 +63,10 @@ public:
 
 private:
     static void _readRecord(const SuccessCallback& callback);
-    static bool takeSaved(const std::string& text, const char* source);
+    enum class Taken { Yes, Damaged, OtherVersion };
+    static Taken takeSaved(const std::string& text, const char* source);
+    /// Moves the save file, or its backup, aside for good, or stops saving for the run when it cannot.
+    static void keepAside(bool backup);
     static void _onTimerSpan();
     static bool _writeRecord(bool ignoreGap);
     static void onApplication(int kind, bool flag);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/json_text.h"
+
 namespace platform {
 
 void mergePatch(Json& target, const Json& patch) {
@@ -24,12 +26,9 @@ void mergePatch(Json& target, const Json& patch) {
 
 void mergePatchText(Json& target, std::string_view patchText, std::string_view what) {
     if (patchText.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
-    Json patch;
-    try {
-        patch = Json::parse(patchText);
-    } catch (const Json::parse_error& e) {
-        throw std::invalid_argument(std::string(what) + " is no JSON: " + e.what());
-    }
+    std::string error;
+    Json patch = parseJson(patchText, &error);
+    if (patch.is_discarded()) throw std::invalid_argument(std::string(what) + " is no JSON: " + error);
     mergePatch(target, patch);
 }
 

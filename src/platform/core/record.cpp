@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_text.h"
+
 namespace platform {
 
 void ReadContext::problem(std::string text) {
@@ -60,7 +62,7 @@ bool setField(const RecordInfo& info, void* target, std::string_view name, const
 }
 
 bool readText(const RecordInfo& info, void* target, std::string_view text, ReadContext& ctx) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json parsed = parseJson(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         ctx.problem(std::string(info.typeName) + ": not a JSON object");
         return false;

@@ -47,6 +47,7 @@ int64_t VirtualClock::parseLocal(const std::string& text) {
     if ((n != 3 && n != 6) || static_cast<std::size_t>(end) != text.size() || mo < 1 || mo > 12 || d < 1 || d > 31 ||
         h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
         throw std::invalid_argument("not a local time of the form 2026-01-05T09:00:00: " + text);
+    if (y < 1 || y > 9999) throw std::invalid_argument("the year must lie between 1 and 9999: " + text);
     int64_t days = daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d));
     return ((days * 24 + h) * 60 + mi) * 60000LL + s * 1000LL;
 }

@@ -32,6 +32,12 @@ public:
     int64_t msSinceYearOne() const { return localWallMs() + kUnixEpochFromYearOneMs; }
 
     static constexpr int64_t kUnixEpochFromYearOneMs = 62135596800000LL;
+    /// The wall clock stays within the years 1 to 9999, where every reading above fits its 64 bits.
+    static constexpr int64_t kEarliestLocalWallMs = -kUnixEpochFromYearOneMs;  // 0001-01-01T00:00:00
+    static constexpr int64_t kLatestLocalWallMs = 253402300799999LL;           // 9999-12-31T23:59:59.999
+    static constexpr bool isWithinRange(int64_t localWallMs) {
+        return localWallMs >= kEarliestLocalWallMs && localWallMs <= kLatestLocalWallMs;
+    }
 };
 
 /// The system clock with the machine's time zone.

@@ -9,6 +9,7 @@
 #include "framework/core/tools.h"
 #include "framework/data/db.h"
 #include "framework/data/file_record.h"
+#include "platform/core/json_text.h"
 #include "platform/core/record_impl.h"
 #include "platform/scene/scene.h"
 #include "stage/game/mgr_game.h"
@@ -68,7 +69,7 @@ void mgrGame::loadRecord() {
     auto text = FileRecord::getData(kSaveKey).value_or("");
     if (!text.empty()) {
         try {
-            auto parsed = platform::Json::parse(text);
+            auto parsed = platform::parseJson(text);
             if (!parsed.is_object()) throw std::runtime_error("the saved text is not a JSON object");
             platform::ReadContext ctx;
             platform::record::fromJson(r, parsed, ctx);

@@ -10,6 +10,7 @@
 #include "framework/data/db.h"
 #include "framework/data/file_record.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/record_impl.h"
 #include "stage/items/item_store.h"
 
@@ -43,7 +44,7 @@ void mAutoIncreaseItem::loadRecord() {
     const int64_t now = Tools::nowSecond();
     m_data.clear();
     auto text = FileRecord::getData(kClockKey).value_or("");
-    auto parsed = platform::Json::parse(text, nullptr, false);
+    auto parsed = platform::parseJson(text);
     if (!parsed.is_discarded() && parsed.is_object()) {
         for (auto it = parsed.begin(); it != parsed.end(); ++it) {
             AutoIncreaseData d;

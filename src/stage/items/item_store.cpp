@@ -11,6 +11,7 @@
 #include "framework/data/db.h"
 #include "framework/data/file_record.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/record_impl.h"
 #include "stage/items/auto_increase.h"
 
@@ -56,7 +57,7 @@ void mItem::loadRecord() {
     if (text.empty()) return;
     platform::Json parsed;
     try {
-        parsed = platform::Json::parse(text);
+        parsed = platform::parseJson(text);
         if (!parsed.is_object()) throw std::runtime_error("the saved text is not a JSON object");
     } catch (const std::exception& e) {
         platform::logError("mItem.loadRecord error:{}", e.what());
