@@ -1,5 +1,6 @@
 #include "characters/player_script.h"
 
+#include "buildings/production/timed_bar.h"
 #include "framework/core/pool.h"
 #include "framework/core/timer.h"
 #include "framework/data/db.h"
@@ -14,7 +15,7 @@
 #include "platform/tween/tween_system.h"
 #include "stage/game/mgr_game.h"
 
-COMPONENT_FIELDS(playerScript, realBodyObject, wordGuideTipObject, speedMakeEffectObject)
+COMPONENT_FIELDS(playerScript, realBodyObject, wordGuideTipObject, progressScript, speedMakeEffectObject)
 
 using platform::GameObject;
 using platform::Ref;
@@ -284,22 +285,42 @@ void playerScript::removeSkin(int id) {
 
 void playerScript::startProgress(int64_t dur, std::function<void()> callback) {
     stopProgress();
-    // The bar's own object arrives with the buildings; until then the wait is kept by a timer of the body.
-    auto timer = Timer::callLater(
-        static_cast<float>(dur) / 1000.0f,
-        [self = Ref<playerScript>(this), callback = std::move(callback)]() {
-            auto* player = self.tryGet();
-            if (!player) return;
+    auto bar = progressScript;
+    if (!bar) {
+        platform::reportMissing("the player's timed bar");
+        return;
+    }
+    TimerDataStruct t;
+    t.dur = kProgressFacingMs;
+    t.caller = object();
+    t.timerCall = [self = Ref<playerScript>(this), bar]() {
+        auto* player = self.tryGet();
+        auto* b = bar.tryGet();
+        if (!player || !b) return;
+        if (b->gameObject().activeSelf())
+            b->gameObject().setRotation(mgrGame::mainCameraLookRot());
+        else
             player->stopProgress();
-            if (callback) callback();
-        },
-        object());
-    progressTimer_ = timer;
+    };
+    currProgressTimerUid = mgrGame::addTimerLoopCall(std::move(t));
+    bar->gameObject().setActive(true);
+    bar->startTimeProgress(static_cast<float>(dur), [self = Ref<playerScript>(this), callback = std::move(callback)]() {
+        auto* player = self.tryGet();
+        if (!player) return;
+        player->stopProgress();
+        if (callback) callback();
+    });
 }
 
 void playerScript::stopProgress() {
-    if (auto t = progressTimer_.lock()) t->stop();
-    progressTimer_.reset();
+    if (!currProgressTimerUid.empty()) {
+        mgrGame::stopTimerLoop(currProgressTimerUid);
+        currProgressTimerUid.clear();
+    }
+    auto* bar = progressScript.tryGet();
+    if (!bar) return;
+    if (bar->isTimeProgressing()) bar->stopTimeProgress();
+    bar->gameObject().setActive(false);
 }
 
 // ---- The word bubble ----

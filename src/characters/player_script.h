@@ -12,7 +12,6 @@
 #include "characters/base_role_script.h"
 
 class progressHorObjectScript;
-class Timer;
 
 class playerScript : public baseRoleScript {
 public:
@@ -79,5 +78,4 @@ private:
     // The ids the attached bodies were mounted with: a body always goes back to its own pool.
     int32_t driveObjectId_ = 0;
     int32_t skinObjectId_ = 0;
-    std::weak_ptr<Timer> progressTimer_;
 };

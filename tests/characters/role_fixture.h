@@ -13,7 +13,11 @@
 #include "support/headless_engine.h"
 
 struct RoleFixture : HeadlessEngine {
-    RoleFixture() { loadTables(platform::Json::object()); }
+    RoleFixture() {
+        loadTables(platform::Json::object());
+        // The game state's 0.03 s loop drives the characters' millisecond timers.
+        engine.scene().create("GameRoot")->addComponent<mgrGame>();
+    }
 
     /// The shared rows, with extra tables or rows merged over them.
     void loadTables(const platform::Json& extra) {

@@ -4,11 +4,17 @@
 #include <limits>
 
 #include "buildings/base/base_building.h"
+#include "buildings/coins/coin_flight.h"
+#include "characters/player_script.h"
 #include "platform/core/record_impl.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "stage/game/mgr_game.h"
 
 COMPONENT_FIELDS(QianScript, moneyValue)
+
+using platform::GameObject;
+using platform::Ref;
 
 int creditedCoinValue(int moneyValue, int bonusPercent) {
     if (moneyValue <= 0) return moneyValue;
@@ -17,7 +23,7 @@ int creditedCoinValue(int moneyValue, int bonusPercent) {
     return static_cast<int>(std::min<int64_t>(raised, std::numeric_limits<int32_t>::max()));
 }
 
-void setCoinFalling(platform::GameObject& coin, bool falling) {
+void setCoinFalling(GameObject& coin, bool falling) {
     if (auto box = coin.getComponent<platform::Collider>()) box->setEnabled(falling);
     if (auto body = coin.getComponent<platform::Rigidbody>()) {
         body->useGravity = falling;
@@ -25,8 +31,45 @@ void setCoinFalling(platform::GameObject& coin, bool falling) {
     }
 }
 
-void QianScript::doHitedHandle() {}
-void QianScript::onCollisionEnter(platform::Collider&) {}
-void QianScript::onCollisionExit(platform::Collider&) {}
+bool coinInFlight(const GameObject& coin) {
+    auto box = coin.getComponent<platform::Collider>();
+    return box && !box->enabled();
+}
+
+void QianScript::doHitedHandle() {
+    auto* building = targetBuildingScript.tryGet();
+    if (!building) return;
+    if (building->buildingStatus == BUILDING_STATUS::MONEY_CAN_GET) building->buildingStatus = BUILDING_STATUS::IDLE;
+    bCheckZeroVelocity = false;
+    int sum = 0;
+    if (auto& pile = building->qianObjectList) {
+        while (!pile->empty()) {
+            auto coin = pile->back();
+            pile->pop_back();
+            if (!coin || coinInFlight(*coin)) continue;
+            auto q = coin->getComponent<QianScript>();
+            const int value = q ? creditedCoinValue(q->moneyValue, mgrGame::getDecoTotalIncomeAddation()) : 0;
+            if (q) q->moneyValue = value;
+            sum += value;
+            coins::fly(*coin, hitedPlayerScript, value, coins::kTouchScatter, true);
+        }
+    }
+    if (sum > 0) {
+        coins::announce(sum);
+        mgrGame::tryPopFirstReceiveCustomerEatMoney();
+    }
+}
+
+void QianScript::onCollisionEnter(platform::Collider& other) {
+    auto player = other.gameObject().getComponentInParent<playerScript>();
+    if (!player) return;
+    hitedPlayerScript = player;
+    doHitedHandle();
+}
+
+void QianScript::onCollisionExit(platform::Collider& other) {
+    if (other.gameObject().getComponentInParent<playerScript>()) hitedPlayerScript.reset();
+}
+
 void QianScript::onTriggerEnter(platform::Collider&) {}
 void QianScript::onTriggerExit(platform::Collider&) {}

@@ -37,3 +37,5 @@ public:
 int creditedCoinValue(int moneyValue, int bonusPercent);
 /// Lets a coin lie in its pile (collider on, falling) or takes it out of the physics for its flight.
 void setCoinFalling(platform::GameObject& coin, bool falling);
+/// A coin whose collider is off is already on its way to the player.
+bool coinInFlight(const platform::GameObject& coin);

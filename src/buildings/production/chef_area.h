@@ -24,6 +24,12 @@ public:
     bool isExistMakeRole() const;
     /// The hired chef exists and is at work (step IDLE).
     bool isChefWorking() const;
+    /// The hired chef as a character, or none.
+    platform::Ref<baseRoleScript> chefRole() const;
+    /// 0 for a recruited chef, the hire's id for one hired through an ad.
+    int chefAdUniId() const;
+    /// The first role standing here when it is the player, else none.
+    platform::Ref<baseRoleScript> firstPlayer() const;
 
     void onTriggerEnter(platform::Collider& other) override;
     void onTriggerExit(platform::Collider& other) override;

@@ -58,9 +58,12 @@ public:
 private:
     void cookWhilePresent();
     void startCooking();
+    void startProduct();
     void abandonProduct();
     void finishProduct();
+    void stackProduct(platform::Ref<platform::GameObject> product);
     void showClickFire();
+    void showSpeedEffect(bool on);
     std::string timerUid;
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "buildings/areas/carry_food_object.h"
+#include "buildings/base/base_building.h"
+#include "buildings/base/tip_food_icon.h"
 #include "characters/bubbles/base_role_talk_script.h"
 #include "characters/bubbles/emoji_script.h"
 #include "characters/role_clock.h"
@@ -246,8 +248,7 @@ bool customerScript::tryShowGotOneFoodEnjoyType1(const Ref<GameObject>& carryObj
 }
 
 bool customerScript::tryShowGotOneFoodCarry(const Ref<GameObject>& carryObject,
-                                            const Ref<baseBuildingScript>& /*buildingScript*/,
-                                            bool /*bDisableAnyCallback*/) {
+                                            const Ref<baseBuildingScript>& buildingScript, bool bDisableAnyCallback) {
     int64_t now = roles::nowMs();
     if (now < lastServicedTime + perCarryGap || !guandianCarryOb || !carryObject) return false;
     if (!wantsItem(carryObject)) return false;
@@ -261,6 +262,10 @@ bool customerScript::tryShowGotOneFoodCarry(const Ref<GameObject>& carryObject,
     auto& hop = tween::sequence();
     hop.append(tween::jumpLocal(carryObject, glm::vec3(0, y, 0), kHopSeconds, kHopPower, 1))
         .join(tween::rotateLocal(carryObject, glm::vec3(0), kHopSeconds));
+    if (!bDisableAnyCallback && customerActionStep == CUSTOMER_ACTION_STEP::FOOD_FULL)
+        hop.onComplete([building = buildingScript, body = object()]() {
+            if (auto* b = building.tryGet(); b && body) b->removeCustomer(body);
+        });
     carryedGameObjestList.push_back(carryObject);
     return true;
 }
@@ -288,7 +293,17 @@ bool customerScript::tryDropBuyObject(const Ref<GameObject>& dropHolder, const C
 
 // ---- Leaving ----
 
+baseBuildingScript* customerScript::targetBuilding() const {
+    auto* o = targetBuildingObject.tryGet();
+    if (!o) return nullptr;
+    if (auto b = o->getComponent<baseBuildingScript>()) return b.tryGet();
+    return o->getComponentInParent<baseBuildingScript>().tryGet();
+}
+
 void customerScript::goBack(Ref<GameObject> targetObj) {
+    int buildingType = 0;
+    if (auto* b = targetBuilding(); b && b->buildingData) buildingType = b->buildingData->buildingType;
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_REMOVE_CUSTOMER, buildingType);
     glm::vec3 to(0);
     if (auto* t = targetObj.tryGet()) {
         to = t->position();
@@ -354,8 +369,18 @@ void customerScript::playIdle() { playState(isCarrying() ? "idle2" : "idle"); }
 void customerScript::playRun() { playState(isCarrying() ? "run2" : "run"); }
 
 void customerScript::showNeedFoodTip(bool /*bRefresh*/) {
-    if (!tipGameObject) return;
-    if (customerFoodNeedDict.empty()) hideAllTip();
+    auto* tip = tipGameObject.tryGet();
+    if (!tip) return;
+    if (customerFoodNeedDict.empty()) {
+        hideAllTip();
+        return;
+    }
+    auto needTip = tip->getComponentInChildren<tipFoodIconScript>(true);
+    if (!needTip) return;
+    needTip->gameObject().setActive(true);
+    std::vector<CustomerFoodInfo> entries;
+    for (auto& [key, info] : customerFoodNeedDict) entries.push_back(info);
+    needTip->show(entries);
 }
 
 void customerScript::hideAllTip() {
@@ -431,6 +456,7 @@ void customerTable3Script::onCustomerArrivedStay() {
     glm::vec3 p = building->position();
     gameObject().lookAt(glm::vec3(p.x, gameObject().position().y, p.z));
     playState("zuo_idle");
+    if (auto* b = targetBuilding()) b->onCustomerArrivedStay(*this);
     showWangHongEatBigWangHongGan();
 }
 
@@ -440,6 +466,7 @@ void customerTakeawayScript::onCustomerArrivedStay() {
     customerActionStep = CUSTOMER_ACTION_STEP::WAIT_SERVICE;
     if (auto order = mgrGame::randomCustomerEatFoodIdAndCount(1, CUSTOMER_TYPE::common))
         for (auto& info : *order) addNeedFood(info.foodId, info.needCount);
+    if (auto* b = targetBuilding()) b->onCustomerArrivedStay(*this);
 }
 
 void customerTakeawayScript::playIdle() { playState("idle"); }
@@ -449,6 +476,7 @@ void customerPopcornScript::onCustomerArrivedStay() {
     customerScript::onCustomerArrivedStay();
     if (!targetBuildingObject) return;
     customerActionStep = CUSTOMER_ACTION_STEP::WAIT_SERVICE;
+    if (auto* b = targetBuilding()) b->onCustomerArrivedStay(*this);
     showEventEmojiById(501, [self = Ref<customerScript>(this)]() {
         if (auto* c = self.tryGet()) c->showNeedFoodTip(false);
     });

@@ -120,6 +120,8 @@ protected:
     void playState(const std::string& state);
     /// Says a line of the talk table as a customer.
     void talk(int status);
+    /// The building this customer walks to or sits at, when it has one.
+    baseBuildingScript* targetBuilding() const;
 
 private:
     void onLoopTick();

@@ -8,6 +8,8 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/tools.h"
 #include "framework/data/db.h"
+#include "framework/ui/dialogs/panel_common_tip_dialog.h"
+#include "framework/ui/director.h"
 #include "stage/game/mgr_game.h"
 #include "stage/game/mgr_game_state.h"
 #include "stage/items/item_ids.h"
@@ -15,8 +17,7 @@
 #include "stage/notices/mgr_alert.h"
 
 namespace {
-// The tip dialog and the ride offer are screens of their own; until they exist the request is logged.
-void openGotSomethingTip(int type) { platform::logInfo("got-something tip of type {} asked for", type); }
+// The ride offer is a screen of its own; until it exists the request is logged.
 void openAdDriveOffer(const std::string& driveId) { platform::logInfo("ride offer {} asked for", driveId); }
 
 mItem* items() { return mItem::Inst().tryGet(); }
@@ -100,7 +101,7 @@ bool mgrGame::tryUpgradeAbilityLevel(int id, bool bIgnoreCost) {
     auto& show = db::rcf_db().b_auto_show_got_something_ui;
     if (canAutoShowGotSomethingUiTime(1) && show.size() > 1 && show[1] == 1) {
         markAutoShowGotSomethingUiTime(1);
-        openGotSomethingTip(1);
+        Director::openPanelByWait<PanelCommonTipDialog>(std::any(PanelCommonTipDialogContext{1}));
     }
     return true;
 }
