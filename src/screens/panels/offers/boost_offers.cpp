@@ -4,17 +4,12 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/data/db.h"
 #include "framework/ui/director.h"
-#include "framework/ui/screen_catalogue.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
 
 namespace ui = platform::ui;
 
 namespace {
-ScreenCatalogue::Registration speed{"PanelAddSpeed", [] { Director::openPanel<PanelAddSpeed>(); }};
-ScreenCatalogue::Registration stack{"PanelLimitlessStack", [] { Director::openPanel<PanelLimitlessStack>(); }};
-ScreenCatalogue::Registration visitors{"PanelVisitorGroup", [] { Director::openPanel<PanelVisitorGroup>(); }};
-ScreenCatalogue::Registration arrived{"PanelVisitorComedTip", [] { Director::openPanel<PanelVisitorComedTip>(); }};
 
 constexpr int32_t kReasonBoost = -1;
 }  // namespace

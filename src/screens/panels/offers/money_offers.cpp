@@ -5,7 +5,6 @@
 
 #include "framework/data/db.h"
 #include "framework/ui/director.h"
-#include "framework/ui/screen_catalogue.h"
 #include "screens/panels/offers/offer_contexts.h"
 #include "screens/panels/panel_item_get.h"
 #include "stage/game/mgr_game.h"
@@ -13,16 +12,6 @@
 #include "stage/items/item_store.h"
 
 namespace ui = platform::ui;
-
-namespace {
-ScreenCatalogue::Registration daily{
-    "PanelDailyMoneyDialog", [] { Director::openPanel<PanelDailyMoneyDialog>(PanelDailyMoneyDialogContext{200}); }};
-ScreenCatalogue::Registration lucky{"PanelLuckMoneyDialog", [] { Director::openPanel<PanelLuckMoneyDialog>(); }};
-ScreenCatalogue::Registration relief{
-    "PanelAddMoney", [] {
-        Director::openPanel<PanelAddMoney>(AddMoneyContext{500, AddMoneyContext::kBuilding, 8101, 0});
-    }};
-}  // namespace
 
 // ---- the coin offers' shared rule
 

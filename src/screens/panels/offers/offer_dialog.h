@@ -63,7 +63,6 @@ protected:
     /// Keeps the money counter at the right edge on every screen shape.
     void anchorGoldBar(const platform::Ref<platform::ui::Node>& bar);
 
-
 private:
     std::string advName_;
 };

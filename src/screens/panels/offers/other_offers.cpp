@@ -3,21 +3,11 @@
 #include "framework/data/db.h"
 #include "framework/ui/director.h"
 #include "framework/ui/export_view_tool.h"
-#include "framework/ui/screen_catalogue.h"
 #include "screens/panels/offers/offer_contexts.h"
 
 namespace ui = platform::ui;
 
 namespace {
-ScreenCatalogue::Registration building{
-    "PanelAdUnlockBuilding", [] {
-        Director::openPanel<PanelAdUnlockBuilding>(AdUnlockBuildingContext{8110, {}});
-    }};
-ScreenCatalogue::Registration food{"PanelItemAdGet", [] {
-                                       Director::openPanel<PanelItemAdGet>(ItemAdContext{0, 1101, {}});
-                                   }};
-ScreenCatalogue::Registration energy{"PanelEnergyInfinite", [] { Director::openPanel<PanelEnergyInfinite>(); }};
-ScreenCatalogue::Registration offline{"PanelOfflineReward", [] { Director::openPanel<PanelOfflineReward>(); }};
 
 /// Runs the record's trigger, which asks for the video, then closes.
 template <class Record>

@@ -4,38 +4,9 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/data/db.h"
 #include "framework/ui/director.h"
-#include "framework/ui/screen_catalogue.h"
 #include "screens/panels/offers/offer_contexts.h"
 
 namespace ui = platform::ui;
-
-namespace {
-/// The stacking offer's texts, as every opener of it passes them.
-AdDriveContext stackingSample() {
-    return {ADV_DB_ADVNAME::limitless_stack,
-            "ui://skin/stack_nolimit",
-            "ui://skin/stack_icon",
-            "无限堆叠",
-            "持续时长：180秒",
-            [] { mgrAdv::dispatchAdv(ADV_DB_ADVNAME::limitless_stack); }};
-}
-AdDriveContext rideSample() {
-    AdDriveContext c{
-        ADV_DB_ADVNAME::ad_get_drive, "", "", "", "", [] {
-                         mgrAdv::dispatchAdv(ADV_DB_ADVNAME::ad_get_drive, "601"); }};
-    if (auto* row = db::get_drive_template_db("601")) {
-        c.uiName = row->uiName;
-        c.uiIcon = row->uiIcon;
-        c.uiDesc = row->uiDesc;
-        c.uiTime = row->uiTime;
-    }
-    return c;
-}
-ScreenCatalogue::Registration drive{
-    "PanelAdDrive", 2,
-    [](int sample) { Director::openPanel<PanelAdDrive>(sample == 2 ? stackingSample() : rideSample()); }};
-ScreenCatalogue::Registration skin{"PanelAdSkin", [] { Director::openPanel<PanelAdSkin>(AdSkinContext{611}); }};
-}  // namespace
 
 void RideOffer::bindRideNodes() {
     button_no = bindCloser("button_no");
