@@ -1,5 +1,7 @@
 #include "buildings/staff/rest_area.h"
 
+#include "buildings/staff/rest_chairs.h"
+
 #include <algorithm>
 
 #include "platform/core/record_impl.h"
@@ -30,4 +32,5 @@ glm::vec3 npcRestAreaScript::getWaitHolderPos(int index) const {
 
 void npcRestAreaScript::removeRestRole(const platform::Ref<baseRoleScript>& role) {
     std::erase_if(listRoleScript, [&role](const platform::Ref<baseRoleScript>& r) { return !r || r == role; });
+    if (auto* chair = chair_.tryGet()) chair->letGo(role);
 }

@@ -11,6 +11,7 @@
 #include "platform/scene/prefab.h"
 
 class baseRoleScript;
+class npcRestChairTriggerAreaScript;
 
 class npcRestAreaScript : public platform::Component {
 public:
@@ -20,10 +21,12 @@ public:
     int addRestRole(platform::Ref<baseRoleScript> role);
     /// Queue place `index` (from 0): the head of the line moved back by index + 1 along -x.
     glm::vec3 getWaitHolderPos(int index) const;
-    /// Takes the role out of the queue.
+    /// Takes the role out of the queue, and off the chair when it was called there or sits on it.
     void removeRestRole(const platform::Ref<baseRoleScript>& role);
     /// The queue in order, without roles that no longer exist.
     const std::vector<platform::Ref<baseRoleScript>>& queue();
+    /// The chair that serves this queue tells it so on its first frame.
+    void setChair(platform::Ref<npcRestChairTriggerAreaScript> chair) { chair_ = std::move(chair); }
 
     // Authored.
     platform::Ref<platform::GameObject> lineObject;    // the head of the line
@@ -33,4 +36,6 @@ public:
 
 private:
     void dropGone();
+
+    platform::Ref<npcRestChairTriggerAreaScript> chair_;
 };
