@@ -17,6 +17,7 @@
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
+#include "stage/staff/chef_manager.h"
 
 RECORD_FIELDS(RandomEventInfo, eventId, startTime)
 RECORD_FIELDS(CompleteEventInfo, eventId, completeTime, choiceIndex)
@@ -149,7 +150,7 @@ bool mgrEvent::hasFreeStove() {
     for (auto& [key, role] : db::get_role_db_map()) {
         if (role.bAd || role.roleType != kChefRoleType) continue;
         auto items = mItem::Inst();
-        int chefs = (items ? items->getItemAmount(key) : 0);
+        int chefs = (items ? items->getItemAmount(key) : 0) + static_cast<int>(mgrChef::getValidAdChef().size());
         return chefs < stoves;
     }
     return true;

@@ -330,6 +330,18 @@ TEST(Clock, ParsesOnlyAWholeLocalTime) {
         EXPECT_THROW(VirtualClock::parseLocal(bad), std::invalid_argument) << bad;
 }
 
+TEST(Clock, TheRunClockStartsAtTheWallClockAndOnlyMovesWithTime) {
+    Engine engine{headless()};
+    const RunClock& run = engine.runClock();
+    EXPECT_EQ(run.localMs(), engine.clock().localWallMs());
+    int64_t start = run.localMs();
+    engine.clock().shiftWall(-3600000);
+    engine.step(0.5);
+    engine.clock().shiftWall(7200000);
+    EXPECT_EQ(run.localMs(), start + 500);
+    EXPECT_EQ(run.msSinceYearOne(), start + 500 + Clock::kUnixEpochFromYearOneMs);
+}
+
 TEST(Input, FocusLossEndsEveryTouch) {
     Engine engine{headless()};
     std::vector<TouchPhase> seen;

@@ -55,7 +55,7 @@ TEST(StageServices, PickUpSoundsRiseInQuickSeriesAndStartOverAfterAPause) {
         return true;
     });
     h.engine.scene().create("GameRoot")->addComponent<mgrSound>();
-    auto later = [&](int ms) { h.engine.clock().shiftWall(ms); };
+    auto later = [&](int ms) { h.engine.clock().advance(ms / 1000.0); };
     auto heard = [] { return platform::audio::audio().takePlayed(); };
 
     later(1000);
@@ -73,5 +73,11 @@ TEST(StageServices, PickUpSoundsRiseInQuickSeriesAndStartOverAfterAPause) {
     mgrGame::playCarrySound();
     later(5);
     mgrGame::playCarrySound();  // too soon after the last: dropped
+    EXPECT_EQ(heard(), std::vector<std::string>{"10001.wav"});
+
+    // The throttle reads the run clock: a wall clock set back an hour does not silence the next hour.
+    h.engine.clock().shiftWall(-3600000);
+    later(300);
+    mgrGame::playCarrySound();
     EXPECT_EQ(heard(), std::vector<std::string>{"10001.wav"});
 }

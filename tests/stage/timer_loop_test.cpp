@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/tools.h"
 #include "platform/scene/scene.h"
 #include "stage/game/mgr_game.h"
 #include "support/headless_engine.h"
@@ -72,4 +73,22 @@ TEST(TimerLoop, ADestroyedOwnerEndsItsTimers) {
     loop.tick();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(mgrGame::runningTimerLoopCount(), 0u);
+}
+
+// The loop runs on the run clock: a wall clock set back an hour (or forward a day) neither freezes a timer
+// nor makes one fire early, while the saved-time clock does see the jump.
+TEST(TimerLoop, AWallClockJumpChangesNothing) {
+    for (int64_t shift : {int64_t{-3600000}, int64_t{86400000}}) {
+        Loop loop;
+        int runs = 0;
+        loop.add(300, [&] { ++runs; });
+        loop.tick();
+        ASSERT_EQ(runs, 1);
+        int64_t wall = Tools::nowMillisecond(), run = Tools::runMillisecond();
+        loop.engine.clock().shiftWall(shift);
+        EXPECT_EQ(Tools::nowMillisecond() - wall, shift);
+        EXPECT_EQ(Tools::runMillisecond(), run);
+        for (int i = 0; i < 10; ++i) loop.tick();  // 300 ms later
+        EXPECT_EQ(runs, 2) << shift;
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Tools: the game's small helpers. Random choices (on the engine's one generator), the game clock (the
-// local wall clock counted from 0001-01-01, not from 1970), parsing of table and remote values that never
-// fails and reads numbers the same in every locale, short texts for times and amounts, gzip and Base64,
-// identifiers, field lookups by name, files, and a few vector operations.
+// local wall clock counted from 0001-01-01, not from 1970) and the run clock on the same scale, parsing of table and
+// remote values that never fails and reads numbers the same in every locale, short texts for times and amounts, gzip
+// and Base64, identifiers, field lookups by name, files, and a few vector operations.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -110,6 +110,11 @@ public:
     // The game clock: the device's local wall clock, counted from 0001-01-01 00:00 local time.
     static int64_t nowMillisecond();
     static int64_t nowSecond();
+    /// The run clock on the same scale: for every time inside a run that is neither saved nor compared with a
+    /// saved one (loops, gates, cool-downs, throttles). It starts at nowMillisecond() and only moves forward, so
+    /// a wall clock set back or forward during a run freezes nothing and fires nothing early.
+    static int64_t runMillisecond();
+    static int64_t runSecond();
     /// Whether two counts of nowSecond fall on the same calendar date.
     static bool isOneDay(int64_t sec1, int64_t sec2);
     /// Whether today's local date is on or after the given one.

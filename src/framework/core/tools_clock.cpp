@@ -39,6 +39,10 @@ int64_t Tools::nowMillisecond() { return platform::Engine::current().clock().msS
 
 int64_t Tools::nowSecond() { return platform::Engine::current().clock().msSinceYearOne() / 1000; }
 
+int64_t Tools::runMillisecond() { return platform::Engine::current().runClock().msSinceYearOne(); }
+
+int64_t Tools::runSecond() { return runMillisecond() / 1000; }
+
 bool Tools::isOneDay(int64_t sec1, int64_t sec2) {
     auto a = dateOfSecondsSinceYearOne(sec1);
     auto b = dateOfSecondsSinceYearOne(sec2);

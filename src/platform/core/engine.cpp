@@ -12,6 +12,7 @@ Engine* g_current = nullptr;
 
 Engine::Engine(HostServices services) : services_(std::move(services)), random_(services_.seed) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
+    runClock_ = std::make_unique<RunClock>(*services_.clock);
     previous_ = g_current;
     g_current = this;
     scene_ = std::make_unique<Scene>(*this);

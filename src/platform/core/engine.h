@@ -58,6 +58,8 @@ public:
 
     // Injected services.
     Clock& clock() { return *services_.clock; }
+    /// The run's one monotonic clock (see RunClock); in-run times read it, saved times read clock().
+    const RunClock& runClock() const { return *runClock_; }
     Random& random() { return random_; }
     const HostServices& host() const { return services_; }
     const ScreenInfo& screen() const { return services_.screen; }
@@ -147,6 +149,7 @@ private:
     void runPhase(Phase phase);
 
     HostServices services_;
+    std::unique_ptr<RunClock> runClock_;
     Random random_;
     Log log_;
     Faults faults_;

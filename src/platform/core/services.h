@@ -40,6 +40,25 @@ public:
     }
 };
 
+/// The run clock: one monotonic time for everything inside a run that is neither saved nor compared with a saved
+/// time (timer loops, tick gates, cool-downs, throttles). It starts at the wall clock's reading when the engine
+/// starts and then moves only with the monotonic clock, so its stamps look like wall-clock times (0 still means
+/// "never") while a wall clock set back or forward changes nothing.
+class RunClock {
+public:
+    explicit RunClock(const Clock& clock)
+        : clock_(&clock), startWallMs_(clock.localWallMs()), startMonotonicMs_(clock.monotonicMs()) {}
+    /// Milliseconds on the local wall clock's scale (since 1970-01-01 local), moving only forward.
+    int64_t localMs() const { return startWallMs_ + (clock_->monotonicMs() - startMonotonicMs_); }
+    /// Milliseconds since 0001-01-01 00:00 local time, the scale of the game's own stamps.
+    int64_t msSinceYearOne() const { return localMs() + Clock::kUnixEpochFromYearOneMs; }
+
+private:
+    const Clock* clock_;
+    int64_t startWallMs_;
+    int64_t startMonotonicMs_;
+};
+
 /// The system clock with the machine's time zone.
 class SystemClock : public Clock {
 public:

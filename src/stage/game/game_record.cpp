@@ -270,16 +270,17 @@ bool mgrGame::isEnergyInfiniteValiding() {
 int64_t mgrGame::getEnergyInfiniteStartTime() { return state->record.lastEnergyInfiniteTime; }
 
 void mgrGame::markAutoAlertLimitLessStack() {
-    state->lastAutoAlertLimitLessStackTime = Tools::nowSecond();
+    state->lastAutoAlertLimitLessStackTime = Tools::runSecond();
     saveRecord();
 }
 int64_t mgrGame::getAutoAlertLimitLessStackTime() { return state->lastAutoAlertLimitLessStackTime; }
 void mgrGame::markLuckMoneyPopTime() {
-    state->lastPopLuckMoneyTime = Tools::nowSecond();
+    state->lastPopLuckMoneyTime = Tools::runSecond();
     saveRecord();
 }
-int64_t mgrGame::getLuckMoneyPopPassedTime() { return Tools::nowSecond() - state->lastPopLuckMoneyTime; }
-int64_t mgrGame::getBeginGamePassTime() { return Tools::nowSecond() - state->beginTime; }
+// These stamps live for the run only (they are not in the saved record), so they read the run clock.
+int64_t mgrGame::getLuckMoneyPopPassedTime() { return Tools::runSecond() - state->lastPopLuckMoneyTime; }
+int64_t mgrGame::getBeginGamePassTime() { return Tools::runSecond() - state->beginTime; }
 
 int64_t& mgrGame::_beginTime() { return state->beginTime; }
 glm::quat& mgrGame::mainCameraLookRot() { return state->mainCameraLookRot; }

@@ -24,6 +24,7 @@ namespace db_d {
 struct deco_template_db;
 }
 struct CustomerFoodInfo;
+class stageBase;
 
 struct SPECIAL_ITEM_TYPE {
     static constexpr int DRIVE = 1;
@@ -247,7 +248,11 @@ public:
     static void setCustomCameraAppendDistanceRatio(float ratio);
     static float getCustomCameraAppendDistanceRatio();
 
-    // Shared camera and timing state.
+    /// The stage that runs now; set when a stage is created and kept after it goes (test it before use).
+    static platform::Ref<stageBase>& currStageBase();
+
+    // Shared camera and timing state. The start of play and the stamps of the automatic offers above are run
+    // clock seconds (Tools::runSecond), as they are compared only within the run.
     static int64_t& _beginTime();
     static glm::quat& mainCameraLookRot();
     static glm::vec3& cameraOriginPos();

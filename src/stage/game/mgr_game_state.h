@@ -41,6 +41,7 @@ struct MgrGameState {
     glm::vec3 cameraOriginPos{0};
     float customCameraAppendDistanceRatio = 0;
     glm::quat mainCameraLookRot{1, 0, 0, 0};
+    platform::Ref<stageBase> currStageBase;
 };
 
 MgrGameState& gameState();

@@ -28,7 +28,7 @@ std::optional<std::string> keyed(const char* prefix, const std::string& id) {
 // One step of a throttled sound sequence: a quick series walks the list and stays on its last entry.
 template <std::size_t N>
 void playSequence(const std::array<const char*, N>& list, int& index, int64_t& stamp) {
-    int64_t now = Tools::nowMillisecond();
+    int64_t now = Tools::runMillisecond();
     int64_t gap = now - stamp;
     if (gap < 1) return;
     if (gap < mgrGame::MAX_SOUND_TOGTHER_GAP) {
@@ -76,7 +76,7 @@ void mgrGame::playCostMoneySound() {
 
 void mgrGame::playMouseSoundTime() {
     auto& s = gameState();
-    int64_t now = Tools::nowMillisecond();
+    int64_t now = Tools::runMillisecond();
     if (now - s.lastPlayMouseSoundTime < 1) return;
     mgrSound::playSoundById("10059");
     s.lastPlayMouseSoundTime = now + 100;
@@ -96,7 +96,7 @@ bool mgrGame::canAutoShowGotSomethingUiTime(int type) {
     if (type < 0 || static_cast<int>(gaps.size()) < type + 1) return false;
     auto& stamps = gameState().autoShowGotSomethingUiTimeDict;
     auto key = std::to_string(type);
-    int64_t now = Tools::nowSecond();
+    int64_t now = Tools::runSecond();
     auto* stamp = stamps.find(key);
     if (!stamp) {
         stamps.set(key, now);
@@ -106,8 +106,10 @@ bool mgrGame::canAutoShowGotSomethingUiTime(int type) {
 }
 
 void mgrGame::markAutoShowGotSomethingUiTime(int type) {
-    gameState().autoShowGotSomethingUiTimeDict.set(std::to_string(type), Tools::nowSecond());
+    gameState().autoShowGotSomethingUiTimeDict.set(std::to_string(type), Tools::runSecond());
 }
+
+platform::Ref<stageBase>& mgrGame::currStageBase() { return gameState().currStageBase; }
 
 void mgrGame::setCustomCameraAppendDistanceRatio(float ratio) { gameState().customCameraAppendDistanceRatio = ratio; }
 float mgrGame::getCustomCameraAppendDistanceRatio() { return gameState().customCameraAppendDistanceRatio; }

@@ -1,4 +1,5 @@
-// The 0.03 s loop that runs the stage's millisecond timers. Registrations, stops and self-stops made while
+// The 0.03 s loop that runs the stage's millisecond timers, on the run clock (a wall clock set back or forward
+// neither freezes nor hurries them). Registrations, stops and self-stops made while
 // the loop walks only touch the waiting table or the removal list, so the running table never changes
 // under the walk.
 
@@ -45,7 +46,7 @@ void mgrGame::onCustomTimerLoopCall() {
         for (auto& [id, t] : s.waitAddTimerLoopCallDict) s.timerLoopCallDict.set(id, t);
         s.waitAddTimerLoopCallDict.clear();
     }
-    s.tempNowTime = Tools::nowMillisecond();
+    s.tempNowTime = Tools::runMillisecond();
     for (auto& [id, t] : s.timerLoopCallDict) {
         if (!t.caller) {
             stopTimerLoop(id);
