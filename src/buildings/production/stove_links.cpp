@@ -1,10 +1,10 @@
 #include "buildings/production/stove_links.h"
 
 #include "characters/player_script.h"
-#include "stage/staff/chef_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/missing.h"
 #include "platform/scene/scene.h"
+#include "stage/staff/chef_manager.h"
 
 float stoveMakeTimeMs() { return mgrChef::getSpeed(); }
 
