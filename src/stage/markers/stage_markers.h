@@ -1,0 +1,92 @@
+#pragma once
+// Markers: components with no behaviour of their own that the stage content puts on its named points, so
+// that the stage, its characters and the guided start can find them by kind: the entrances and the exit,
+// the tap targets of the drunk, eviction and tired tips, the guided start's steps and the desks' stand-by
+// points.
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "platform/core/record.h"
+#include "platform/scene/prefab.h"
+
+/// The customers' entrance; the guard's "baoanStandbyHolder" is its child.
+class CustomerEntranceHolderScript : public platform::Component {
+public:
+    COMPONENT(CustomerEntranceHolderScript)
+};
+
+/// The point customers walk to when they leave.
+class CustomerOutHolderScript : public platform::Component {
+public:
+    COMPONENT(CustomerOutHolderScript)
+};
+
+/// The VIP customers' entrance, the head of their line.
+class VipCustomerEntranceHolderScript : public platform::Component {
+public:
+    COMPONENT(VipCustomerEntranceHolderScript)
+};
+
+/// Tap target of a table's drunk-customer tip: a tap sends the guard to that table.
+class drunknessEventColliderScript : public platform::Component {
+public:
+    COMPONENT(drunknessEventColliderScript)
+};
+
+/// Tap target of a beggar's eviction tip: a tap sends the guard to the beggar's table.
+class evictionEventColliderScript : public platform::Component {
+public:
+    COMPONENT(evictionEventColliderScript)
+};
+
+/// Tap target of a tired staff member's tip: a tap sends that member to rest.
+class tiredEventColliderScript : public platform::Component {
+public:
+    COMPONENT(tiredEventColliderScript)
+};
+
+/// One step of the guided start under the stage's "GuideObject"; the guide's pointer goes to the marker
+/// whose step is the current one.
+class guideStepScript : public platform::Component {
+public:
+    COMPONENT(guideStepScript)
+    int stepId = 0;
+};
+
+/// A sorted place of a plant; a plain record the content may carry.
+struct PlantSortInfo {
+    platform::Ref<platform::GameObject> holderObject;
+    int index = 0;
+    int param1 = 0;
+};
+
+/// The staff recruitment desk: where its helper stands and which buildings its staff serve.
+class AssistantRecruitScript : public platform::Component {
+public:
+    COMPONENT(AssistantRecruitScript)
+    int serviceBuildingType = 0;
+    std::vector<int> serviceBuildingTypeList;
+
+    /// The world position of the child "waitHolder"; the desk's own position without one.
+    glm::vec3 getIdleHolderPos() const;
+    void addServiceBuildingTypeList(int type);
+    const std::vector<int>& getServiceBuildingTypeList() const { return serviceBuildingTypeList; }
+};
+
+/// The player's upgrade desk.
+class roleUpgradeScript : public platform::Component {
+public:
+    COMPONENT(roleUpgradeScript)
+    int serviceBuildingType = 0;
+    glm::vec3 getIdleHolderPos() const;
+};
+
+/// The stove-assistant desk.
+class zaotai01AssistantRecruitScript : public platform::Component {
+public:
+    COMPONENT(zaotai01AssistantRecruitScript)
+    int serviceBuildingType = 0;
+    glm::vec3 getIdleHolderPos() const;
+};
