@@ -1,4 +1,5 @@
-// The cost of writing the save: a whole 64 KB record replaced on disk, and a frame on which nothing changed.
+// The cost of the save: a whole 64 KB record replaced on disk, a frame on which nothing changed, and reading
+// back a save of many keys.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -53,5 +54,20 @@ void BM_FrameWithNoChange(benchmark::State& state) {
     if (writes != 0) state.SkipWithError("a frame without a change wrote the save");
 }
 BENCHMARK(BM_FrameWithNoChange)->Unit(benchmark::kMicrosecond);
+
+// A save of 50,000 keys read back at start: linear in the keys (it was quadratic while the reader searched
+// an ordered object for every key).
+void BM_ReadSaveOf50000Keys(benchmark::State& state) {
+    FileRecord::Record many;
+    many.set("__version__", "1");
+    for (int i = 0; i < 50000; ++i) many.set("key" + std::to_string(i), std::to_string(i));
+    std::string text = FileRecord::_encodeData(many);
+    for (auto _ : state) {
+        auto decoded = FileRecord::_decodeData(text);
+        if (!decoded || decoded->size() != many.size()) state.SkipWithError("the save did not read back whole");
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+BENCHMARK(BM_ReadSaveOf50000Keys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

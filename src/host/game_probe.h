@@ -6,6 +6,8 @@
 // Names in use: "tables" (the config asset in force), "record" (the save record as it is in memory),
 // "screens" (the built screens, bottom first: [{"name","layer","visible"}]).
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -7,6 +7,8 @@
 // and the commands to leave unanswered. A rewarded video is a card over the game for a few seconds, during
 // which the game has no focus; then it reports success. It contacts no server.
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 #include <memory>
 #include <string>

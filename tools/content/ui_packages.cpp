@@ -110,7 +110,7 @@ const std::map<std::string, FieldType, std::less<>> kFieldTypes = {
     {"layout", {FieldType::Choice, {"column", "row", "grid"}}},
     {"mode", {FieldType::Choice, {"common", "check", "radio"}}},
     {"titleType", {FieldType::Choice, {"percent", "valueAndMax", "value", "max"}}},
-    {"relate", {FieldType::ChoiceList, {"width", "height", "right", "bottom", "center", "middle"}}},
+    {"relate", {FieldType::ChoiceList, {"width", "height", "right", "bottom", "center", "middle", "screen"}}},
 };
 const std::map<std::string, FieldType, std::less<>> kFontTypes = {
     {"size", {FieldType::Number}},

@@ -22,6 +22,9 @@ class DriveContext;
 constexpr int kMaxScreenSide = 4096;
 
 /// Fails the request: the reply is {"ok":false,"error":what()}.
+/// Ends a request whose arguments have been checked, in check-only mode; no error.
+struct CheckedOnly {};
+
 class CommandError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

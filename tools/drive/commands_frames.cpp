@@ -80,6 +80,7 @@ void clock(DriveContext& context, const Args& args, Json& reply) {
     int64_t shiftMs = std::llround(shift * 1000);
     if (!platform::Clock::isWithinRange(clock.localWallMs() + shiftMs))
         args.fail("\"shift\" would move the clock outside the years 1 to 9999");
+    context.act();
     clock.shiftWall(shiftMs);
     reply["clock"] = formatLocalTime(clock.localWallMs());
 }

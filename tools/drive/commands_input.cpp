@@ -36,17 +36,20 @@ void touch(DriveContext& context, const Args& args, Json& reply) {
     double y = args.number("y");
     auto id = args.optionalInteger("id").value_or(0);
     if (id < 0 || id > 1000) args.fail("\"id\" is a small whole number");
+    context.act();
     context.engine().input().touch(static_cast<int>(id), phase, {static_cast<float>(x), static_cast<float>(y)});
     oneFrame(context, reply);
 }
 
 void back(DriveContext& context, const Args&, Json& reply) {
+    context.act();
     context.engine().input().back();
     oneFrame(context, reply);
 }
 
 void focus(DriveContext& context, const Args& args, Json& reply) {
     bool on = args.flag("on");
+    context.act();
     context.engine().deliverFocus(on);
     oneFrame(context, reply);
 }
@@ -56,6 +59,7 @@ void resize(DriveContext& context, const Args& args, Json& reply) {
     auto height = args.integer("height");
     if (width < 1 || height < 1 || width > kMaxScreenSide || height > kMaxScreenSide)
         args.fail("\"width\" and \"height\" are pixels, 1 to " + std::to_string(kMaxScreenSide));
+    context.act();
     context.engine().setScreen({static_cast<int>(width), static_cast<int>(height)});
     oneFrame(context, reply);
 }

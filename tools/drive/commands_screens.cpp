@@ -39,6 +39,7 @@ void open(DriveContext& context, const Args& args, Json& reply) {
     if (sample < 1 || sample > entry->samples)
         args.fail("screen \"" + *name + "\" has samples 1 to " + std::to_string(entry->samples));
     context.engine();
+    context.act();
     entry->open(static_cast<int>(sample));
     auto isBuilt = [&] {
         for (auto& screen : builtScreens(context))

@@ -19,7 +19,11 @@ host::SdkLink& link(DriveContext& context, const Args& args) {
 
 void sdk(DriveContext& context, const Args& args, Json& reply) { reply["sent"] = link(context, args).takeSent(); }
 
-void replyText(DriveContext& context, const Args& args, Json&) { link(context, args).deliver(args.text("text")); }
+void replyText(DriveContext& context, const Args& args, Json&) {
+    auto text = args.text("text");
+    context.act();
+    link(context, args).deliver(text);
+}
 
 std::string standInMissing() {
     return host::findSdkLink(host::Bridge::Android) ? std::string() : "the SDK stand-in is not built yet";

@@ -15,6 +15,7 @@ namespace {
 void shot(DriveContext& context, const Args& args, platform::Json& reply) {
     auto& engine = context.engine();
     std::string file = args.text("file");
+    context.act();
     auto& renderer = engine.system<platform::render::Renderer>();
     // The UI joins the renderer on its own a frame after the renderer exists; a shot may come first.
     if (auto* ui = engine.findSystem<platform::ui::UiSystem>()) platform::ui::connectToRenderer(*ui, renderer);

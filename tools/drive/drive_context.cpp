@@ -13,7 +13,12 @@ platform::Engine& DriveContext::engine() {
     return game_.engine();
 }
 
+void DriveContext::act() const {
+    if (checkOnly_) throw CheckedOnly();
+}
+
 int DriveContext::runFrames(int frames, const std::function<bool()>& stop) {
+    act();
     int run = 0;
     while (run < frames && !game_.exited()) {
         auto begin = std::chrono::steady_clock::now();

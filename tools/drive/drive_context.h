@@ -33,9 +33,17 @@ public:
     /// The wall milliseconds the frames took since the last call, summed up.
     FrameTimes takeFrameTimes();
 
+    /// In check-only mode a request ends once its arguments are read, before it changes anything: the game
+    /// stands still, whatever the requests say. For trying the argument checks with any input.
+    void setCheckOnly(bool on) { checkOnly_ = on; }
+    /// A command calls it when its arguments are read and it is about to act; in check-only mode it ends the
+    /// request there (running frames does too).
+    void act() const;
+
 private:
     host::GameHost& game_;
     FrameTimes frameMs_;
+    bool checkOnly_ = false;
 };
 
 }  // namespace drive

@@ -60,8 +60,8 @@ std::optional<host::GameOptions> parseOptions(int argc, char** argv, int& exitCo
     app.add_option("--seed", seed, "the random seed")->capture_default_str();
     app.add_option("--clock", clock, "the local wall clock at start")->capture_default_str();
     app.add_option("--screen", screen, "the screen size in pixels")->capture_default_str();
-    app.add_option("--tables", tables, "a JSON merge patch over the shipped config tables");
-    app.add_option("--channel", channel, "a JSON merge patch over the SDK stand-in's settings");
+    app.add_option("--tables", tables, "a file holding a JSON merge patch over the shipped config tables");
+    app.add_option("--channel", channel, "a file holding a JSON merge patch over the SDK stand-in's settings");
     app.add_option("--content", content, "the built content (default: beside the program)");
     app.add_option("--bridge", bridge, "the phone side: android (the stand-in) or native")
         ->check(CLI::IsMember({"android", "native"}))

@@ -41,6 +41,8 @@ std::string Session::handle(std::string_view line) {
     reply["ok"] = true;
     try {
         command->run(context_, Args(command->name, request), reply);
+    } catch (const CheckedOnly&) {
+        reply["checked"] = true;
     } catch (const CommandError& e) {
         return errorReply(e.what());
     } catch (const std::exception& e) {

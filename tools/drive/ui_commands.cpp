@@ -74,6 +74,7 @@ void listNodes(DriveContext& context, const Args& args, Json& reply) {
 }
 
 void press(DriveContext& context, glm::vec2 at) {
+    context.act();
     auto& input = context.engine().input();
     input.touch(0, platform::TouchPhase::Down, at);
     context.runFrames(1);
@@ -111,6 +112,7 @@ void tap(DriveContext& context, const Args& args, Json& reply) {
 
 void type(DriveContext& context, const Args& args, Json& reply) {
     auto text = args.text("text");
+    context.act();
     auto& ui = context.engine().system<UiSystem>();
     auto focused = ui.focus();
     if (!focused) args.fail("no text input has focus");

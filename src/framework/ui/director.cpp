@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"

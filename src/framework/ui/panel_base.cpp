@@ -92,19 +92,29 @@ void PanelBase::create(SuccessCallback callback) {
     });
 }
 
-void PanelBase::onCreate() {
+void PanelBase::centre() {
     auto node = resNode();
-    if (bResetRootNode && node) {
-        auto layerSize = parent() ? parent()->size() : ui::UiSystem::current().rootSize();
-        setPivot({0.5f, 0.5f}, true);
-        setPosition(layerSize * 0.5f);
-        node->setPivot({0.5f, 0.5f}, true);
-        node->setPosition(size() * 0.5f);
-        if (panelMask) {
-            panelMask->setPivot({0.5f, 0.5f}, true);
-            panelMask->setPosition(size() * 0.5f);
-        }
+    if (!bResetRootNode || !node) return;
+    auto layerSize = parent() ? parent()->size() : ui::UiSystem::current().rootSize();
+    setPivot({0.5f, 0.5f}, true);
+    setPosition(layerSize * 0.5f);
+    node->setPivot({0.5f, 0.5f}, true);
+    node->setPosition(size() * 0.5f);
+    if (panelMask) {
+        panelMask->setPivot({0.5f, 0.5f}, true);
+        panelMask->setPosition(size() * 0.5f);
     }
+}
+
+void PanelBase::fitToScreen() {
+    auto screen = ui::UiSystem::current().rootSize();
+    setSize(screen);
+    if (panelMask) panelMask->setSize({screen.x, screen.y + kMaskExtraHeight});
+    centre();
+}
+
+void PanelBase::onCreate() {
+    centre();
     adaptJumpOtherGame();
     adaptInsertAdv();
     Ref<PanelBase> self(this);

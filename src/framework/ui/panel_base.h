@@ -33,6 +33,8 @@ public:
     virtual void onPanelOpenAnim(EmptyCallback onComplete);
     virtual void onPanelCloseAnim(EmptyCallback onComplete);
     void onCreate() override;
+    /// Takes the screen's size again, with its mask, and stays centred: for a screen that changes shape.
+    void fitToScreen();
     void setTop() override;
     void setBottom() override;
     void Dispose() override;
@@ -65,6 +67,7 @@ public:
     static bool bannerButtonAllowed(int index);
 
 private:
+    void centre();
     struct EffData {
         platform::Ref<platform::ui::Graph> holder;
         platform::Ref<platform::GameObject> eff;

@@ -37,6 +37,9 @@ enum Relation : unsigned {
     RelateBottom = 8,
     RelateCenter = 16,
     RelateMiddle = 32,
+    // Covers the whole screen wherever its parent stands, at every screen shape (veils, masks, backdrops
+    // drawn at the design size would leave bands on wider or taller screens).
+    RelateScreen = 64,
 };
 
 class Node : public Handled {

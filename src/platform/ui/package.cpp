@@ -106,6 +106,8 @@ unsigned relationsOf(const Json& j) {
         auto s = v.is_string() ? v.get<std::string>() : std::string();
         if (s == "width")
             r |= RelateWidth;
+        else if (s == "screen")
+            r |= RelateScreen;
         else if (s == "height")
             r |= RelateHeight;
         else if (s == "right")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/renderer.h"
 #include "platform/ui/draw_context.h"
@@ -97,6 +98,24 @@ void UiSystem::updateScale() {
         if (!top) continue;
         top->setScale({scale_, scale_});
         top->setSize(size);
+    }
+    coverScreen();
+}
+
+void UiSystem::coverScreen() {
+    auto* root = root_.tryGet();
+    if (!root) return;
+    glm::vec2 topLeft = root->localToGlobal({0, 0});
+    glm::vec2 bottomRight = root->localToGlobal(root->size());
+    for (auto& node : nodes_) {
+        if (!(node->relations() & RelateScreen)) continue;
+        auto* parent = node->parent().tryGet();
+        if (!parent) continue;
+        // In the parent's own units, so that a parent that is moved or scaled (a panel growing in) still
+        // leaves no edge of the screen bare.
+        glm::vec2 from = parent->globalToLocal(topLeft), to = parent->globalToLocal(bottomRight);
+        node->setPosition(glm::min(from, to));
+        node->setSize(glm::abs(to - from));
     }
 }
 

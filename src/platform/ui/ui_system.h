@@ -55,6 +55,8 @@ public:
     glm::vec2 rootSize() const;
     /// Follows the engine's screen size; called every frame, and by tests after changing it.
     void updateScale();
+    /// Lays every node that relates to the screen over the whole screen (part of updateScale).
+    void coverScreen();
 
     // Touches.
     bool handleInput(const InputEvent& event);

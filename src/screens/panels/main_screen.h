@@ -5,6 +5,8 @@
 // camera's zoom slider, and ends a new player's opening by bringing the camera home and the HUD in. Its
 // counters, feature buttons, tips and rewards come with the main screen's own rules.
 
+#include <optional>
+
 #include "framework/ui/panel_base.h"
 #include "platform/ui/button.h"
 #include "platform/ui/group.h"
