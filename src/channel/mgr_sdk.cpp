@@ -17,6 +17,8 @@
 #include "framework/ui/director.h"
 #include "platform/core/engine.h"
 #include "platform/core/json_text.h"
+#include "platform/ui/package.h"
+#include "platform/ui/ui_system.h"
 #include "stage/items/item_store.h"
 #include "stage/notices/mgr_alert.h"
 
@@ -532,7 +534,9 @@ void mgrSdk::exitGame() {
         return;
     }
     auto& s = *state;
-    if (s.bExitPanelPoped || !s.isChnResult || !ResLoader::isCached(std::string(kMainPackage) + "_pak.bytes")) return;
+    if (s.bExitPanelPoped || !s.isChnResult ||
+        !platform::ui::UiSystem::current().packages().isLoaded(ResLoader::getAssetNameByKey(kMainPackage)))
+        return;
     s.bExitPanelPoped = true;
     mgrAlert::alertDialog(
         "要离开游戏了吗？",

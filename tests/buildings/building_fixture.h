@@ -22,6 +22,7 @@
 #include "stage/items/auto_increase.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
+#include "stage/staff/chef_manager.h"
 #include "support/headless_engine.h"
 
 inline const char* kBuildingTables = R"({
@@ -68,6 +69,7 @@ struct BuildingFixture : HeadlessEngine {
         items = root->addComponent<mItem>();
         root->addComponent<mAutoIncreaseItem>();
         root->addComponent<mgrGame>();
+        root->addComponent<mgrChef>();
         frames(1);
     }
 

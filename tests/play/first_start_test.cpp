@@ -142,7 +142,8 @@ TEST(FirstStart, FromASidewaysPhoneThroughTheLoadingScreenToTheStreet) {
     EXPECT_GE(seen.labels.size(), 8u) << "the player sees the bar move: " << Json(seen.labels).dump();
 
     // The phone side hears "/c/setVersion" once, as the base modules' step starts at 12 units of 15.
-    EXPECT_EQ(seen.sent, std::vector<std::string>{kSetVersion});
+    // (Statistics records go out beside it.)
+    EXPECT_EQ(std::count(seen.sent.begin(), seen.sent.end(), std::string(kSetVersion)), 1) << Json(seen.sent).dump();
     EXPECT_EQ(seen.setVersionAtPercent, 80);
 
     // A first start plays the intro with its skip button, then hands over to the street once.

@@ -306,20 +306,13 @@ void baseBuildingScript::showPresetMarkers(bool met) {
 }
 
 void baseBuildingScript::showFoodIcon(Ref<GameObject> frame, int foodId) {
+    // World icons are the foods' pictures of the shared UI package, which the scene draws from its atlas.
     const auto* food = db::get_food_db(std::to_string(foodId));
-    if (!food || food->iconHost.empty()) return;
-    std::string address = food->iconHost;
-    Ref<baseBuildingScript> self(this);
-    mgrDownload::loadRes<TextureAsset>(
-        address,
-        [self, frame, address](std::shared_ptr<TextureAsset>) {
-            if (!self || !frame) return;
-            frame->setActive(true);
-            if (frame->childCount() == 0) return;
-            if (auto sprite = frame->child(0)->getComponent<platform::render::SpriteRenderer>()) {
-                sprite->setEnabled(true);
-                sprite->picture = address;
-            }
-        },
-        DownloadPriority::pri0);
+    if (!food || food->iconUi.empty()) return;
+    frame->setActive(true);
+    if (frame->childCount() == 0) return;
+    if (auto sprite = frame->child(0)->getComponent<platform::render::SpriteRenderer>()) {
+        sprite->setEnabled(true);
+        sprite->picture = food->iconUi;
+    }
 }

@@ -2,7 +2,6 @@
 
 #include "framework/data/db.h"
 #include "framework/fx/custom_number.h"
-#include "framework/loading/download_queue.h"
 #include "platform/core/log.h"
 #include "platform/core/record_impl.h"
 #include "platform/render/sprite_renderer.h"
@@ -26,24 +25,14 @@ void tipFoodIconScript::show(const std::vector<CustomerFoodInfo>& list) {
                     number->setNumberValue(std::to_string(left));
             const auto* food = db::get_food_db(std::to_string(info.foodId));
             if (!food) platform::logInfo("--------没有---{}", info.foodId);
-            if (food && !food->iconHost.empty() && row->childCount() > 0) {
-                Ref<GameObject> iconObject = row->child(0);
-                Ref<tipFoodIconScript> self(this);
-                std::string address = food->iconHost;
-                mgrDownload::loadRes<TextureAsset>(
-                    address,
-                    [self, iconObject, address](std::shared_ptr<TextureAsset>) {
-                        if (!self || !iconObject) return;
-                        if (auto sprite = iconObject->getComponent<platform::render::SpriteRenderer>())
-                            sprite->picture = address;
-                    },
-                    DownloadPriority::pri0);
-            }
+            if (food && !food->iconUi.empty() && row->childCount() > 0)
+                if (auto sprite = row->child(0)->getComponent<platform::render::SpriteRenderer>())
+                    sprite->picture = food->iconUi;
             ++rows;
         }
     }
     if (bgObjectSpriteRenderer) {
-        auto& bg = bgObjectSpriteRenderer->gameObject();
+        auto& bg = *bgObjectSpriteRenderer;
         bg.setActive(rows > 0);
         if (rows > 0) {
             // The background is drawn one unit high; its height is its y scale.
@@ -59,6 +48,6 @@ void tipFoodIconScript::show(const std::vector<CustomerFoodInfo>& list) {
 }
 
 void tipFoodIconScript::hide() {
-    if (bgObjectSpriteRenderer) bgObjectSpriteRenderer->gameObject().setActive(false);
+    if (bgObjectSpriteRenderer) bgObjectSpriteRenderer->setActive(false);
     if (tipHolderObject) tipHolderObject->setActive(false);
 }

@@ -8,10 +8,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
 
-namespace platform::render {
-class SpriteRenderer;
-}
-
 class tipFoodIconScript : public platform::Component {
 public:
     COMPONENT(tipFoodIconScript)
@@ -21,7 +17,8 @@ public:
     void hide();
 
     // Authored fields.
-    platform::Ref<platform::render::SpriteRenderer> bgObjectSpriteRenderer;
+    /// The background, one unit high; its height is set through its y scale.
+    platform::Ref<platform::GameObject> bgObjectSpriteRenderer;
     /// Each child is a row: child 0 the food's icon sprite, child 1 its count (a CustomNumberScript).
     platform::Ref<platform::GameObject> tipHolderObject;
     float foodBgInitHeight = 0.42f;  // background height with no row

@@ -1,7 +1,11 @@
 // How the chef area reads its hired chef.
 
 #include "buildings/production/chef_area.h"
-#include "characters/base_role_script.h"
+#include "characters/staff/chef.h"
 
-platform::Ref<baseRoleScript> chefAreaScript::chefRole() const { return {}; }
-int chefAreaScript::chefAdUniId() const { return 0; }
+platform::Ref<baseRoleScript> chefAreaScript::chefRole() const { return _chefScript; }
+
+int chefAreaScript::chefAdUniId() const {
+    auto* chef = _chefScript.tryGet();
+    return chef ? chef->adChefUniId : 0;
+}

@@ -1,20 +1,14 @@
 #include "buildings/production/stove_links.h"
 
 #include "characters/player_script.h"
-#include "framework/data/db.h"
 #include "platform/core/engine.h"
 #include "platform/core/missing.h"
 #include "platform/scene/scene.h"
+#include "stage/staff/chef_manager.h"
 
-float stoveMakeTimeMs() {
-    const auto* row = db::get_chef_ablity_level_db("1", "1");
-    return row ? row->value : 0;
-}
+float stoveMakeTimeMs() { return mgrChef::getSpeed(); }
 
-int stoveStackCount() {
-    const auto* row = db::get_chef_ablity_level_db("2", "1");
-    return row ? static_cast<int>(row->value) : 0;
-}
+int stoveStackCount() { return mgrChef::getStackCount(); }
 
 platform::Ref<playerScript> stageMainRole() {
     return platform::Engine::current().scene().findFirst<playerScript>(true);

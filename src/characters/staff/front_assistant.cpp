@@ -2,7 +2,6 @@
 
 #include "buildings/areas/drop_area.h"
 #include "buildings/base/base_building.h"
-#include "characters/role_clock.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/tools.h"
 #include "platform/core/record_impl.h"

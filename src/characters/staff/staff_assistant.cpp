@@ -8,7 +8,6 @@
 #include "buildings/base/base_building.h"
 #include "buildings/staff/rest_area.h"
 #include "characters/bubbles/base_role_talk_script.h"
-#include "characters/role_clock.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/timer.h"
 #include "framework/core/tools.h"
@@ -37,7 +36,7 @@ platform::RunLocal<StageScan> scan;
 
 StageScan& scanOf(const Ref<GameObject>& root) {
     auto& s = *scan;
-    int64_t now = roles::nowMs();
+    int64_t now = Tools::runMillisecond();
     if (!(s.root == root) || now - s.scannedAt >= kStageScanMs || now < s.scannedAt) {
         s.root = root;
         s.scannedAt = now;
@@ -132,11 +131,11 @@ void StaffAssistantScript::onIdle() {
         a->setStopped(true);
         playAnimation("idle");
     }
-    if (roles::nowMs() > nextIdleCheckCarryTime) tryGotoCarryFood({});
+    if (Tools::runMillisecond() > nextIdleCheckCarryTime) tryGotoCarryFood({});
 }
 
 void StaffAssistantScript::onToCarry() {
-    int64_t now = roles::nowMs();
+    int64_t now = Tools::runMillisecond();
     if (isCarrying()) {
         if (tempCurrStartCarryedTime == 0) {
             tempCurrStartCarryedTime = now;
@@ -173,7 +172,7 @@ void StaffAssistantScript::onToCarry() {
 
 void StaffAssistantScript::onToDrop() {
     if (!isCarrying()) {
-        int64_t now = roles::nowMs();
+        int64_t now = Tools::runMillisecond();
         if (tempCurrStartDropTime == 0) {
             tempCurrStartDropTime = now;
         } else if (now - tempCurrStartDropTime > kDropLeaveMs) {
@@ -230,7 +229,7 @@ void StaffAssistantScript::onToTrash() {
         return;
     }
     if (!kind_.reroutesLeftovers) return;
-    int64_t now = roles::nowMs();
+    int64_t now = Tools::runMillisecond();
     if (now <= nextTrashCheckOtherCustomerIsNeedTime) return;
     tempServicedBuildingHistoryDict.clear();
     if (checkOtherCustomerNeedDropingFood()) {
@@ -391,7 +390,7 @@ void StaffAssistantScript::gotoWaitHolder() {
     if (auto* a = agent.tryGet()) a->setStopped(true);
     startMoveToTarget(waitHolderPos());
     assistantStep = ASSISTANT_STEP::IDLE;
-    nextIdleCheckCarryTime = roles::nowMs() + kIdleRecheckMs;
+    nextIdleCheckCarryTime = Tools::runMillisecond() + kIdleRecheckMs;
 }
 
 void StaffAssistantScript::gotoTrashCan() {

@@ -86,6 +86,8 @@ void PanelBase::create(SuccessCallback callback) {
             if (callback) callback(false);
             return;
         }
+        // A screen that could not be built leaves at once, so no empty mask stays over the game.
+        if (!suc) panel->close(true);
         panel->CustomDely([callback, suc] {
             if (callback) callback(suc);
         });
