@@ -1,12 +1,9 @@
 #pragma once
 // Markers: components with no behaviour of their own that the stage content puts on its named points, so
 // that the stage, its characters and the guided start can find them by kind: the entrances and the exit,
-// the tap targets of the drunk, eviction and tired tips, the guided start's steps and the desks' stand-by
-// points.
+// the tap targets of the drunk, eviction and tired tips and the guided start's steps.
 
 #include <glm/glm.hpp>
-
-#include <vector>
 
 #include "platform/core/record.h"
 #include "platform/scene/prefab.h"
@@ -60,33 +57,4 @@ struct PlantSortInfo {
     platform::Ref<platform::GameObject> holderObject;
     int index = 0;
     int param1 = 0;
-};
-
-/// The staff recruitment desk: where its helper stands and which buildings its staff serve.
-class AssistantRecruitScript : public platform::Component {
-public:
-    COMPONENT(AssistantRecruitScript)
-    int serviceBuildingType = 0;
-    std::vector<int> serviceBuildingTypeList;
-
-    /// The world position of the child "waitHolder"; the desk's own position without one.
-    glm::vec3 getIdleHolderPos() const;
-    void addServiceBuildingTypeList(int type);
-    const std::vector<int>& getServiceBuildingTypeList() const { return serviceBuildingTypeList; }
-};
-
-/// The player's upgrade desk.
-class roleUpgradeScript : public platform::Component {
-public:
-    COMPONENT(roleUpgradeScript)
-    int serviceBuildingType = 0;
-    glm::vec3 getIdleHolderPos() const;
-};
-
-/// The stove-assistant desk.
-class zaotai01AssistantRecruitScript : public platform::Component {
-public:
-    COMPONENT(zaotai01AssistantRecruitScript)
-    int serviceBuildingType = 0;
-    glm::vec3 getIdleHolderPos() const;
 };
