@@ -1,11 +1,14 @@
 #include "framework/app/loading_screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "channel/mgr_sdk.h"
 #include "channel/screens/age_tip.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/core/timer.h"
 #include "framework/data/db.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/director.h"
@@ -111,8 +114,29 @@ void PanelLoading::skip() {
 }
 
 void PanelLoading::handOver() {
+    if (handingOver) return;
+    handingOver = true;
+    auto before = Director::panels(-1);
     QZEventDispatcher::DispatchEventImm(WAIT_LOADING_CLOSE);
-    close(true);
+    // The screen that follows takes a frame or more to build; until it can draw, this one stays, so that no
+    // empty frame shows between the two.
+    std::vector<Ref<PanelBase>> next;
+    for (auto& panel : Director::panels(-1))
+        if (std::find(before.begin(), before.end(), panel) == before.end()) next.push_back(panel);
+    int framesLeft = kHandOverFrames;
+    Ref<PanelLoading> self(this);
+    Timer::callLoopFrame(
+        [self, next, framesLeft](Timer& timer) mutable {
+            auto* panel = self.tryGet();
+            if (!panel) return timer.stop();
+            bool waiting = false;
+            for (auto& other : next)
+                if (other && !other->isLoaded()) waiting = true;
+            if (waiting && --framesLeft > 0) return;
+            timer.stop();
+            panel->close(true);
+        },
+        self);
 }
 
 void PanelLoading::on_click_buttonAgeTip() {

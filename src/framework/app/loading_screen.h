@@ -27,6 +27,9 @@ public:
     void showFailure(const std::string& message);
 
     bool bStartedAni = false;
+    bool handingOver = false;
+    /// At most this many frames wait for the next screen to be built before the loading screen goes anyway.
+    static constexpr int kHandOverFrames = 120;
     platform::Ref<platform::ui::Component> componentAnimation;
     platform::Ref<platform::ui::Button> buttonSkip;
     platform::Ref<platform::ui::ProgressBar> progressBardLoading;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "channel/ads/ad_points.h"
+#include "channel/ads/ad_reward_owners.h"
 #include "channel/ads/adv_user_data.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
@@ -337,7 +338,10 @@ void PanelRecruit::adaptAbilities(bool bAdStatics) {
     showNode(buttonUpgradeSpeedAd, speedShort);
     showNode(buttonUpgradeStack, !stackShort && !k->bLast);
     showNode(buttonUpgradeStackAd, stackShort);
-    (void)bAdStatics;  // the video offers' exposure counts go with the ad points' statistics
+    if (bAdStatics) {
+        if (speedShort) mgrAdv::statisVideoShow(kAdSpeed);
+        if (stackShort) mgrAdv::statisVideoShow(kAdStack);
+    }
     showNode(part(buttonUpgradeSpeed, "badge"), !speedShort && !s->bLast);
     showNode(part(buttonUpgradeStack, "badge"), !stackShort && !k->bLast);
 }
@@ -433,7 +437,15 @@ void PanelRecruit::on_click_buttonUpgradeStack() {
 }
 
 void PanelRecruit::watchUpgradeVideo(const char* adName) {
-    if (auto* role = getCurrTypeRoleData()) mgrAdv::dispatchAdv(adName, role->id, true, false, false);
+    auto* role = getCurrTypeRoleData();
+    if (!role) return;
+    // The video pays the role whose tab was on show when it was asked for, even if the player has moved
+    // to another tab or closed the screen by the time it ends.
+    int ablityId = std::string(adName) == kAdSpeed ? 1 : 2;
+    int roleType = role->roleType;
+    AdvGrant grant{AdvRewardOwner::staff,
+                   [roleType, ablityId](const AdvUserData&) { opsOf(roleType).upgrade(ablityId, true); }};
+    mgrAdv::dispatchAdv(adName, role->id, true, false, {}, std::move(grant));
 }
 void PanelRecruit::on_click_buttonUpgradeSpeedAd() {
     ExportViewTool::logClick("buttonUpgradeSpeedAd");
@@ -457,16 +469,9 @@ void PanelRecruit::on_click_buttonSkin() {
 }
 
 void PanelRecruit::onMsgAdvShow(const EventData& data) {
+    // The upgrade itself is paid by the request's grant; the screen only shows the new level.
     auto* result = data.as<AdvUserData>();
-    if (!result) return;
-    int ablityId = result->advName == kAdSpeed ? 1 : result->advName == kAdStack ? 2 : 0;
-    if (ablityId == 0) return;
-    // The role whose tab was on show when the video was asked for, which may not be the one on show now.
-    auto* row = db::get_role_db(result->param);
-    if (!row) return;
-    opsOf(row->roleType == kChef || row->roleType == kFront || row->roleType == kBoss ? row->roleType : kBack)
-        .upgrade(ablityId, true);
-    refreshUi(true);
+    if (result && (result->advName == kAdSpeed || result->advName == kAdStack)) refreshUi(true);
 }
 
 void PanelRecruit::onMsgSkinChanged() {

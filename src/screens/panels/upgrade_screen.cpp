@@ -6,8 +6,8 @@
 #include "framework/ui/director.h"
 #include "framework/ui/export_view_tool.h"
 #include "framework/ui/screen_catalogue.h"
-#include "platform/core/log.h"
-#include "platform/core/missing.h"
+#include "screens/panels/offers/money_offers.h"
+#include "screens/panels/offers/offer_contexts.h"
 #include "screens/widgets/custom_item_upgrade.h"
 #include "screens/widgets/hud/custom_gold_bar_main.h"
 
@@ -59,8 +59,7 @@ void PanelUpgrade::on_click_buttonBack() {
 }
 
 void PanelUpgrade::offerDailyMoney(int moneyAmount) {
-    platform::logInfo("daily-money offer for {} coins", moneyAmount);
-    platform::reportMissing("PanelDailyMoneyDialog");
+    Director::openPanel<PanelDailyMoneyDialog>(std::any(PanelDailyMoneyDialogContext{moneyAmount}));
 }
 
 namespace {

@@ -14,8 +14,9 @@
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/director.h"
 #include "platform/core/log.h"
-#include "platform/core/missing.h"
 #include "platform/core/record_impl.h"
+#include "screens/panels/offers/money_offers.h"
+#include "screens/panels/offers/offer_contexts.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
@@ -48,8 +49,7 @@ std::optional<StaffRoleRow> roleRow(bool chefTable, int roleId) {
 
 // The daily-money offer for the missing price.
 void offerDailyMoney(int moneyAmount) {
-    platform::logInfo("daily-money offer for {} coins", moneyAmount);
-    platform::reportMissing("PanelDailyMoneyDialog");
+    Director::openPanel<PanelDailyMoneyDialog>(std::any(PanelDailyMoneyDialogContext{moneyAmount}));
 }
 
 // The got-something tip after a recruit or an upgrade, when the remote switches ask for it. The throttle

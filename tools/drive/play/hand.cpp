@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "drive/drive_context.h"
-#include "framework/input/joy_stick.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/node_query.h"
 #include "platform/ui/ui_system.h"
@@ -32,16 +30,14 @@ void Hand::touch(int finger, int phase, glm::vec2 at) {
 void Hand::frame() { context_.runFrames(1); }
 
 glm::vec2 Hand::stickPointFor(glm::vec2 direction) const {
-    // The stick turns the camera's forward on the ground clockwise by its angle from screen-up; the
-    // inverse gives the angle that heads the player along `direction`.
-    glm::vec2 forward{0, 1};
-    if (auto& camera = JoyStick::worldCamera()) {
-        auto f = camera->gameObject().forward();
-        if (glm::length(glm::vec2(f.x, f.z)) > 0) forward = glm::normalize(glm::vec2(f.x, f.z));
-    }
-    float angle = std::atan2(forward.y * direction.x - forward.x * direction.y,
-                             forward.x * direction.x + forward.y * direction.y);
-    return stickStart_ + glm::vec2(std::sin(angle), -std::cos(angle)) * kStickReach;
+    // The stage moves the player along the stick's screen direction (right is +x, up is +z) turned about
+    // the up axis by the map's yaw; the inverse turn gives the screen direction for a way on the ground.
+    float yaw = glm::radians(mapYawDegrees_);
+    float c = std::cos(yaw), s = std::sin(yaw);
+    glm::vec2 unturned{direction.x * c - direction.y * s, direction.x * s + direction.y * c};
+    glm::vec2 screenWay{unturned.x, -unturned.y};
+    if (glm::length(screenWay) > 0) screenWay = glm::normalize(screenWay);
+    return stickStart_ + screenWay * kStickReach;
 }
 
 void Hand::steer(glm::vec2 from, glm::vec2 target) {

@@ -36,6 +36,9 @@ public:
     /// The back key.
     void back();
 
+    /// The turn (degrees about the up axis) between the stick's screen directions and the ground's.
+    void setMapYaw(float degrees) { mapYawDegrees_ = degrees; }
+
     /// The screen size in pixels.
     glm::vec2 screen() const;
 
@@ -49,6 +52,7 @@ private:
     void frame();
 
     DriveContext& context_;
+    float mapYawDegrees_ = 30;
     bool stickDown_ = false;
     glm::vec2 stickStart_{0};
 };
