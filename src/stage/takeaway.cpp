@@ -17,6 +17,8 @@
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
 #include "platform/core/record_impl.h"
+#include "screens/panels/offers/money_offers.h"
+#include "screens/panels/offers/offer_contexts.h"
 #include "screens/panels/panel_item_get.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
@@ -41,8 +43,9 @@ int32_t saturatingAdd(int32_t a, int32_t b) {
         std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// The coin-offer dialog belongs to the video offers; until it is built it is reported once.
-void openCoinOffer(int /*moneyAmount*/) { platform::reportMissing("screen PanelDailyMoneyDialog"); }
+void openCoinOffer(int moneyAmount) {
+    Director::openPanel<PanelDailyMoneyDialog>(PanelDailyMoneyDialogContext{moneyAmount});
+}
 
 const db_d::takeaway_level_db* levelRow(int level) { return db::get_takeaway_level_db(std::to_string(level)); }
 }  // namespace

@@ -221,8 +221,13 @@ std::optional<FoodInfoMap> baseBuildingScript::getCustomerLeftNeedFoodInfoDict()
 }
 
 bool baseBuildingScript::isBuildingCustomerNeedLeftFoodId(int foodId) {
-    auto left = getCustomerLeftNeedFoodInfoDict();
-    return left && left->contains(std::to_string(foodId));
+    // The open need's test for one food, without building the whole map (it runs for every carried item).
+    if (customerObjectList.empty()) return false;
+    const std::string key = std::to_string(foodId);
+    const auto* ordered = getBuildingCustomerOriginNeedFoodInfoDict().find(key);
+    if (!ordered) return false;
+    const auto* got = dropedCustomersFoodInfoDict.find(key);
+    return !got || ordered->needCount - got->gotCount > 0;
 }
 
 bool baseBuildingScript::isBuildingNeedLeftFoodId(int foodId) const {

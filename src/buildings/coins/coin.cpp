@@ -17,7 +17,7 @@ using platform::GameObject;
 using platform::Ref;
 
 int creditedCoinValue(int moneyValue, int bonusPercent) {
-    if (moneyValue <= 0) return moneyValue;
+    if (moneyValue <= 0) return 0;
     // Whole numbers, rounded up; 64 bits so that a large pile cannot overflow on the way.
     const int64_t raised = (static_cast<int64_t>(moneyValue) * (100 + bonusPercent) + 99) / 100;
     return static_cast<int>(std::min<int64_t>(raised, std::numeric_limits<int32_t>::max()));
@@ -48,7 +48,7 @@ void QianScript::doHitedHandle() {
             pile->pop_back();
             if (!coin || coinInFlight(*coin)) continue;
             auto q = coin->getComponent<QianScript>();
-            const int value = q ? creditedCoinValue(q->moneyValue, mgrGame::getDecoTotalIncomeAddation()) : 0;
+            const int value = q ? mgrGame::applyIncomeAddition(q->moneyValue) : 0;
             if (q) q->moneyValue = value;
             sum += value;
             coins::fly(*coin, hitedPlayerScript, value, coins::kTouchScatter, true);

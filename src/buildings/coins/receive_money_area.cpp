@@ -70,7 +70,7 @@ void baseReceiveMoneyAreaScript::doHitedHandle() {
 int baseReceiveMoneyAreaScript::doReceiveOneQian(GameObject& coin) {
     if (coinInFlight(coin)) return 0;
     auto q = coin.getComponent<QianScript>();
-    const int value = q ? creditedCoinValue(q->moneyValue, mgrGame::getDecoTotalIncomeAddation()) : 0;
+    const int value = q ? mgrGame::applyIncomeAddition(q->moneyValue) : 0;
     coins::fly(coin, hitedPlayerScript, value, coins::kPadScatter, false);
     return value;
 }

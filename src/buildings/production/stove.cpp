@@ -368,6 +368,10 @@ void zaotai01Script::onSyncMainRolePosTimer() {
 }
 
 void zaotai01Script::showSpeedEffect(bool on) {
+    // Each stove only takes back the effect it showed, so a stove a chef works at never hides the player's
+    // speed-up at another.
+    if (on == speedEffectShown) return;
+    speedEffectShown = on;
     auto player = stageMainRole();
     if (auto* p = player.tryGet()) setActive(p->speedMakeEffectObject, on);
 }

@@ -65,6 +65,7 @@ private:
     void showClickFire();
     void showSpeedEffect(bool on);
     std::string timerUid;
+    bool speedEffectShown = false;
 };
 
 /// The stove's pick-up area: the idle products of "carryHolder", top first.

@@ -10,8 +10,14 @@ float stoveMakeTimeMs() { return mgrChef::getSpeed(); }
 
 int stoveStackCount() { return mgrChef::getStackCount(); }
 
+namespace {
+platform::RunLocal<platform::Ref<playerScript>> mainRole;
+}
+
 platform::Ref<playerScript> stageMainRole() {
-    return platform::Engine::current().scene().findFirst<playerScript>(true);
+    // The player's body lives as long as the stage; it is looked up again only once it has gone.
+    if (!*mainRole) *mainRole = platform::Engine::current().scene().findFirst<playerScript>(true);
+    return *mainRole;
 }
 
 platform::Ref<platform::GameObject> newStageEffect(const std::string& name, platform::Ref<platform::GameObject>) {

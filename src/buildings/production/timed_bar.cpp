@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/core/tools.h"
+#include "buildings/base/building_clock.h"
 #include "platform/core/record_impl.h"
 #include "stage/game/mgr_game.h"
 
@@ -17,13 +17,13 @@ void progressHorObjectScript::setProgressValue(float value) {
 
 void progressHorObjectScript::setTimerProgressSpeedScale(float scale) {
     _timerProgressSpeedScale = scale;
-    lastClickPlayerMakeSpeedTime = Tools::nowMillisecond();
+    lastClickPlayerMakeSpeedTime = buildings::nowMs();
 }
 
 void progressHorObjectScript::startTimeProgress(float duration, std::function<void()> callback) {
     bTimeProgress = true;
     setProgressValue(0);
-    startTime = Tools::nowMillisecond();
+    startTime = buildings::nowMs();
     dur = duration;
     passedDur = 0;
     timeProgressCallback = std::move(callback);
@@ -58,7 +58,7 @@ void progressHorObjectScript::stopTimer() {
 void progressHorObjectScript::doTimerHandle() {
     if (!bTimeProgress) return;
     if (dur > 0) {
-        const int64_t now = Tools::nowMillisecond();
+        const int64_t now = buildings::nowMs();
         const auto elapsed = static_cast<float>(now - startTime);
         startTime = now;
         float scale = _timerProgressSpeedScale;

@@ -192,9 +192,12 @@ bool table3Script::serveOneItem() {
         auto holder = gameObject().find(name);
         if (!holder) continue;
         for (auto& item : holder->children()) {
-            if (platform::tween::isTweening(item)) return true;
+            // An item still hopping in is never idle yet, so only those are asked whether they move.
             auto food = item->getComponent<carryFoodObjectScript>();
-            if (!food || !food->bIdle) continue;
+            if (!food || !food->bIdle) {
+                if (platform::tween::isTweening(item)) return true;
+                continue;
+            }
             for (auto& object : customerObjectList) {
                 auto* c = customerOf(object);
                 if (!c || c->customerActionStep != CUSTOMER_ACTION_STEP::WAIT_SERVICE) continue;

@@ -16,6 +16,7 @@
 #include "framework/loading/download_queue.h"
 #include "framework/loading/loaded_asset.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/ui/director.h"
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
 #include "platform/core/record_impl.h"
@@ -28,6 +29,8 @@
 #include "platform/tween/object_tweens.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween_system.h"
+#include "screens/panels/offers/money_offers.h"
+#include "screens/panels/offers/offer_contexts.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
@@ -49,8 +52,9 @@ const std::string kGhostShader = "Ghost/Transparent";
 const std::string kSoundAppear = "10047";
 const std::string kSoundPaid = "10048";
 
-// The coin-offer dialog belongs to the video offers; until it is built it is reported once.
-void openCoinOffer(int /*moneyAmount*/) { platform::reportMissing("screen PanelDailyMoneyDialog"); }
+void openCoinOffer(int moneyAmount) {
+    Director::openPanel<PanelDailyMoneyDialog>(PanelDailyMoneyDialogContext{moneyAmount});
+}
 
 int coinsHeld() {
     auto items = mItem::Inst();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel/ads/ad_points.h"
+#include "channel/ads/ad_reward_owners.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/ui/director.h"
 #include "framework/ui/export_view_tool.h"
@@ -48,6 +49,7 @@ void PanelTakeawayDialog::getExportNodeNames() {
 
 void PanelTakeawayDialog::onLoaded() {
     refreshUi();
+    mgrAdv::statisVideoShow(kAdPoint);
     QZEventDispatcher::RegisterEvent("ADV_SHOW_SUC", *this,
                                      [](PanelTakeawayDialog& self, const EventData& d) { self.onMsgAdvShow(d); });
     QZEventDispatcher::RegisterEvent("MSG_TAKEAWAY_UPGRADE_SUCCESSED", *this,
@@ -95,7 +97,11 @@ void PanelTakeawayDialog::on_click_buttonReward() {
 
 void PanelTakeawayDialog::on_click_buttonRewardAd() {
     ExportViewTool::logClick("buttonRewardAd");
-    mgrAdv::dispatchAdv(kAdPoint, {}, true, true, false);
+    // The video pays through its one grant, whatever happens to this screen meanwhile.
+    AdvGrant grant;
+    grant.owner = AdvRewardOwner::takeaway;
+    grant.pay = [](const AdvUserData&) { mgrTakeaway::receiveTakeawayMoney(true); };
+    mgrAdv::dispatchAdv(kAdPoint, {}, true, true, {}, std::move(grant));
 }
 
 void PanelTakeawayDialog::on_click_buttonLvup() {
@@ -106,6 +112,5 @@ void PanelTakeawayDialog::on_click_buttonLvup() {
 void PanelTakeawayDialog::onMsgAdvShow(const EventData& data) {
     auto* user = data.as<AdvUserData>();
     if (!user || user->advName != kAdPoint) return;
-    mgrTakeaway::receiveTakeawayMoney(true);
     refreshUi();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "buildings/coins/coin.h"
 #include "channel/ads/ad_points.h"
 #include "channel/statistics/game_statistics.h"
 #include "framework/core/event_dispatcher.h"
@@ -216,12 +217,7 @@ int mgrGame::getDecoTotalIncomeAddation() {
     return sum;
 }
 
-int mgrGame::applyIncomeAddition(int coins) {
-    // Integer arithmetic: coins * (100 + percent) / 100, rounded up.
-    int64_t scaled = static_cast<int64_t>(coins) * (100 + getDecoTotalIncomeAddation());
-    int64_t value = scaled >= 0 ? (scaled + 99) / 100 : scaled / 100;
-    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
+int mgrGame::applyIncomeAddition(int coins) { return creditedCoinValue(coins, getDecoTotalIncomeAddation()); }
 
 bool mgrGame::isReceivedCustomerEatMoneyOnce() { return currSaveInfo().bReceivedCustomerEatMoneyOnce; }
 
