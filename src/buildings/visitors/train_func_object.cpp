@@ -11,11 +11,11 @@
 #include "framework/data/rcf_db.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/director.h"
-#include "platform/core/missing.h"
 #include "platform/core/record_impl.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/object_tweens.h"
 #include "platform/tween/tween_system.h"
+#include "screens/panels/offers/boost_offers.h"
 #include "stage/game/mgr_game.h"
 
 COMPONENT_FIELDS(TrainFuncObjectScript, trainObject, customerTrainDownRoleHolders, customerTrainStandbyHolders,
@@ -45,7 +45,7 @@ void TrainFuncObjectScript::showArrivalNotice() {
     if (!mgrGame::canAutoShowGotSomethingUiTime(kNoticeIndex)) return;
     if (show.size() <= static_cast<std::size_t>(kNoticeIndex) || show[kNoticeIndex] != 1) return;
     mgrGame::markAutoShowGotSomethingUiTime(kNoticeIndex);
-    platform::reportMissing("screen PanelVisitorComedTip");
+    Director::openPanelByWait<PanelVisitorComedTip>();
 }
 
 void TrainFuncObjectScript::trainCome(std::function<void()> callback) {
