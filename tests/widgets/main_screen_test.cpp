@@ -66,17 +66,12 @@ TEST(MainScreen, OpensOnceAfterLoadingOnTheStreetWithNothingMissing) {
     auto camera = stage->find("MainCamera/pivot/camera");
     ASSERT_TRUE(camera);
     EXPECT_TRUE(camera->getComponent<platform::render::Camera>());
-    // A new player's opening starts zoomed in, a quarter along the slider, and ends at the middle of the zoom
-    // range, where the stage put the camera: it stands on its zoom axis between the two.
-    auto zoom = camera->localPosition();
-    EXPECT_EQ(glm::vec2(zoom.x, zoom.y), glm::vec2(0));
-    EXPECT_GE(zoom.z, 0);
-    EXPECT_LE(zoom.z, 12.5f);
+    // The opening has played and brought the camera back to the middle of the zoom.
+    EXPECT_EQ(camera->localPosition(), glm::vec3(0));
     EXPECT_EQ(game.engine().scene().findAll<ColliderEvent>(true).size(), 1u);
     auto player = stage->find("player");
     ASSERT_TRUE(player);
-    // On its start, standing on the deck.
-    EXPECT_EQ(glm::vec2(player->position().x, player->position().z), glm::vec2(0, -3));
+    EXPECT_EQ(player->position(), glm::vec3(0, 0.1f, -3));  // the stage stands it just above the ground
 
     // A fresh player has reputation level 1, whose eating area is the old corner.
     auto map = mapOf();
