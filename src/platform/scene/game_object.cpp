@@ -274,6 +274,9 @@ void Component::setEnabled(bool enabled) {
     if (awoken_ && was != isActiveAndEnabled()) object_->scene().noteEnabledChanged(*this, !was);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+// A component copied from a template is set up before it is attached to its object.
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
 
 }  // namespace platform
