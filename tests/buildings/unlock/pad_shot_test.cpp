@@ -7,11 +7,13 @@
 #include <filesystem>
 
 #include "buildings/store/store.h"
+#include "framework/ui/director.h"
 #include "pad_fixture.h"
 #include "platform/assets/content_folder.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_light.h"
+#include "screens/panels/offers/money_offers.h"
 #include "support/test_pictures.h"
 
 namespace {
@@ -37,7 +39,7 @@ struct PadShots : PadWorld {
         serve("Assets/Game/res/food/1001.prefab");
         place("Assets/Game/res/map/map_area0.prefab", {});
         auto rig = engine.scene().create("MainCamera");
-        rig->setPosition({-9, 0, 3});
+        rig->setPosition({-5.6f, 0, 3.7f});
         auto pivot = engine.scene().create("pivot", rig);
         pivot->setLocalPosition({-10.927f / 1.6f, 26.046f / 1.6f, -18.927f / 1.6f});
         pivot->setLocalEulerAngles({50, 30, 0});
@@ -106,6 +108,7 @@ TEST(PadShots, APadBeingPaidAndTheCartAtAStore) {
     w.shot("pad_paying");
 
     w.stepOff(*table);
+    Director::closePanel<PanelDailyMoneyDialog>();  // the coin offer of the empty purse
     table->tryUnlockBuilding(true);
     grill->tryUnlockBuilding(true);
     auto store = w.shippedPad(8103, {-9, 0, 20});
@@ -114,7 +117,7 @@ TEST(PadShots, APadBeingPaidAndTheCartAtAStore) {
     w.settle(1.0);
     auto cart = w.place("Assets/Game/res/building/goods_cart.prefab", {0, 0, 22}, w.street);
     cart->setEulerAngles({0, -90, 0});
-    w.engine.scene().find("MainCamera")->setPosition({-12, 0, 18});
+    w.engine.scene().find("MainCamera")->setPosition({-8.1f, 0, 20.4f});
     w.play(3.5);
     EXPECT_TRUE(store->isUnlocked());
     w.shot("cart_at_store");
