@@ -158,7 +158,10 @@ TEST(FirstStart, FromASidewaysPhoneThroughTheLoadingScreenToTheStreet) {
     auto sounds = game.ask(R"({"do":"sounds"})");
     auto intro = fileOfSoundRow(game, "4");
     auto street = fileOfSoundRow(game, "3");
-    EXPECT_EQ(sounds["played"], Json::array({intro, street}));
+    // The two tunes in order; the street's own sounds (the first pad appearing) may follow.
+    ASSERT_GE(sounds["played"].size(), 2u);
+    EXPECT_EQ(sounds["played"][0], intro);
+    EXPECT_EQ(sounds["played"][1], street);
     EXPECT_EQ(sounds["music"], street);
     EXPECT_EQ(game.ask(R"({"do":"sdk"})")["sent"], Json::array());
     expectCleanRun(game);

@@ -17,6 +17,7 @@
 #include "platform/scene/scene.h"
 #include "screens/panels/main_screen.h"
 #include "stage/game/mgr_game.h"
+#include "stage/stage_base.h"
 #include "support/game.h"
 #include "support/test_pictures.h"
 
@@ -34,6 +35,12 @@ harness::Save introSeenSave() {
     harness::Json game = {{"bShowStartAni", true}, {"bFirstGuidePlayer", true}};
     harness::Json save = {{"__version__", "1"}, {"__age__", "1"}, {"__files__", ""}, {"mgrGame", game.dump()}};
     return harness::Save{}.file(".rd/record_game731_tmp7", save.dump());
+}
+
+// The map the stage placed, or none.
+platform::Ref<platform::GameObject> mapOf() {
+    auto stage = mgrGame::currStageBase();
+    return stage ? stage->showSceneRepMapObject : platform::Ref<platform::GameObject>();
 }
 
 void expectNothingMissing() {
@@ -59,14 +66,15 @@ TEST(MainScreen, OpensOnceAfterLoadingOnTheStreetWithNothingMissing) {
     auto camera = stage->find("MainCamera/pivot/camera");
     ASSERT_TRUE(camera);
     EXPECT_TRUE(camera->getComponent<platform::render::Camera>());
-    EXPECT_EQ(camera->localPosition(), glm::vec3(0));
+    // A new player's opening starts zoomed in, a quarter along the slider.
+    EXPECT_EQ(camera->localPosition(), glm::vec3(0, 0, 12.5f));
     EXPECT_EQ(game.engine().scene().findAll<ColliderEvent>(true).size(), 1u);
     auto player = stage->find("player");
     ASSERT_TRUE(player);
     EXPECT_EQ(player->position(), glm::vec3(0, 0, -3));
 
     // A fresh player has reputation level 1, whose eating area is the old corner.
-    auto map = main->mapObject;
+    auto map = mapOf();
     ASSERT_TRUE(map);
     EXPECT_EQ(map->name(), "map_area0");
     EXPECT_TRUE(map->parent() == stage);
@@ -134,15 +142,15 @@ TEST(MainScreen, ShowsTheMapOfTheCurrentLevelsEatingArea) {
         ASSERT_TRUE(main);
         ASSERT_TRUE(main->stageObject);
         if (!c.map) {
-            EXPECT_FALSE(main->mapObject);
+            EXPECT_FALSE(mapOf());
             EXPECT_FALSE(game.engine().scene().find("customerHolder"));
         } else {
-            ASSERT_TRUE(main->mapObject);
-            EXPECT_EQ(main->mapObject->name(), *c.map);
-            EXPECT_TRUE(main->mapObject->find("customerHolder"));
-            EXPECT_TRUE(main->mapObject->find(c.openWing));
-            EXPECT_EQ(bool(main->mapObject->find("eastLot")), false);
-            EXPECT_EQ(bool(main->mapObject->find("westLot")), c.closedLot != nullptr);
+            ASSERT_TRUE(mapOf());
+            EXPECT_EQ(mapOf()->name(), *c.map);
+            EXPECT_TRUE(mapOf()->find("customerHolder"));
+            EXPECT_TRUE(mapOf()->find(c.openWing));
+            EXPECT_EQ(bool(mapOf()->find("eastLot")), false);
+            EXPECT_EQ(bool(mapOf()->find("westLot")), c.closedLot != nullptr);
         }
         expectNothingMissing();
     }
@@ -158,7 +166,7 @@ TEST(MainScreen, ShotsAtTheThreeShapes) {
         game.run(std::chrono::seconds(2));
         game.restart();
         auto main = mainScreenOf(game);
-        ASSERT_TRUE(main && main->mapObject);
+        ASSERT_TRUE(main && mapOf());
         auto name = "main_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
         auto file = test_support::testPicture(name);
         auto& renderer = game.engine().system<platform::render::Renderer>();

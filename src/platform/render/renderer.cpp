@@ -206,6 +206,10 @@ void Renderer::drawEffectsInUi(const std::vector<fx::BillboardBatch>& batches, c
     if (scene_) scene_->drawOverlay(batches, toScreen, right, up, alpha, *pictures_, stats_);
 }
 
+void Renderer::drawModelsInUi(const GameObject& root, const glm::mat4& worldToClip) {
+    if (scene_) scene_->drawModelsOverlay(root, worldToClip, lighting_, stats_);
+}
+
 bool Renderer::capture(std::vector<uint8_t>& rgba, int& width, int& height) {
     drawFrame();
     if (!context_ || !frame_ || frame_->width() == 0) return false;

@@ -66,6 +66,9 @@ public:
     /// unit along a particle's sides; `alpha` fades them all.
     void drawEffectsInUi(const std::vector<fx::BillboardBatch>& batches, const glm::mat4& toScreen, glm::vec2 right,
                          glm::vec2 up, float alpha);
+    /// While the UI is drawn (from a custom command): the models of the branch under `root`, carried to the
+    /// frame's clip space by `worldToClip`.
+    void drawModelsInUi(const GameObject& root, const glm::mat4& worldToClip);
     /// The cost of the last frame drawn.
     const FrameStats& stats() const { return stats_; }
     /// Models, shaders, pictures and glyphs asked for and not found in this run.

@@ -412,7 +412,8 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     const glm::vec3 forward = camera->gameObject().forward();
     std::vector<Item> items;
     for (auto& r : scene.findAll<MeshRenderer>()) {
-        if (!r->enabled()) continue;
+        // Models on the interface's layer are drawn by the screens that show them, not by the world camera.
+        if (!r->enabled() || r->gameObject().layer() == fx::kUiLayer) continue;
         auto mesh = r->mesh();
         if (!mesh || mesh->empty()) continue;
         Item item;
@@ -604,6 +605,49 @@ void ScenePainter::drawOverlay(const std::vector<fx::BillboardBatch>& batches, c
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Screen pixels from the top left, y down, as the UI has them.
     submitQuads(list, glm::ortho(0.0f, float(viewport[2]), float(viewport[3]), 0.0f, -1.0f, 1.0f), stats);
+    glBindVertexArray(0);
+}
+
+void ScenePainter::drawModelsOverlay(const GameObject& root, const glm::mat4& worldToClip, const Lighting& lighting,
+                                     FrameStats& stats) {
+    std::vector<Item> items;
+    for (auto& r : root.getComponentsInChildren<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        auto mesh = r->mesh();
+        if (!mesh || mesh->empty()) continue;
+        Item item;
+        item.mesh = mesh;
+        item.gpu = upload(mesh);
+        item.model = r->gameObject().localToWorld();
+        item.material = r->sharedMaterial();
+        item.castShadows = false;
+        items.push_back(std::move(item));
+    }
+    if (items.empty()) return;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    const glm::vec3 toSun = -glm::normalize(lighting.sunDirection);
+    const glm::vec3 sun = lighting.sunColor * lighting.sunIntensity;
+    for (GpuProgram& p : mesh_) {
+        p.use();
+        glUniformMatrix4fv(p.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(worldToClip));
+        glUniformMatrix4fv(p.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
+        glUniform3f(p.uniform("uToSun"), toSun.x, toSun.y, toSun.z);
+        glUniform3f(p.uniform("uSunColor"), sun.r, sun.g, sun.b);
+        glUniform3f(p.uniform("uSky"), lighting.skyAmbient.r, lighting.skyAmbient.g, lighting.skyAmbient.b);
+        glUniform3f(p.uniform("uGround"), lighting.groundAmbient.r, lighting.groundAmbient.g, lighting.groundAmbient.b);
+        glUniform1f(p.uniform("uShadowStrength"), 0);
+    }
+    meshPass(items, false, false, stats);
+    meshPass(items, true, false, stats);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
     glBindVertexArray(0);
 }
 

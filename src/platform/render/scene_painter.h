@@ -16,7 +16,8 @@
 
 namespace platform {
 class Scene;
-}
+class GameObject;
+}  // namespace platform
 
 namespace platform::render {
 
@@ -39,6 +40,12 @@ public:
     /// `up` are the screen vectors of one world unit along a particle's sides before it spins.
     void drawOverlay(const std::vector<fx::BillboardBatch>& batches, const glm::mat4& toScreen, glm::vec2 right,
                      glm::vec2 up, float alpha, TextureCache& pictures, FrameStats& stats);
+
+    /// Models over whatever is drawn so far (a model the UI shows, from a custom command): the meshes of the
+    /// branch under `root`, lit by the sun without shadows, `worldToClip` carrying their world positions to
+    /// the frame's clip space. Depth is cleared first, so they hide only one another.
+    void drawModelsOverlay(const GameObject& root, const glm::mat4& worldToClip, const Lighting& lighting,
+                           FrameStats& stats);
 
 private:
     struct GpuMesh {

@@ -1,9 +1,9 @@
 #pragma once
 // PanelGame: the main screen, the heads-up display over the stage for the whole run. The start-up opens
-// it once when the loading screen hands over. It loads the stage together with the eating area that the
-// player's reputation has opened (whose controller then takes over), starts the street's music and holds
-// the joystick. Its counters, feature buttons, tips and rewards come
-// with the main screen's own rules.
+// it once when the loading screen hands over. It loads the stage (whose controller then takes over and
+// places the map of the player's reputation level), starts the street's music, holds the joystick and the
+// camera's zoom slider, and ends a new player's opening by bringing the camera home and the HUD in. Its
+// counters, feature buttons, tips and rewards come with the main screen's own rules.
 
 #include <optional>
 
@@ -45,7 +45,6 @@ public:
     const db_d::stage_db* stageData = nullptr;
     /// The map of the eating area open at the player's reputation level; null when no row names it.
     const db_d::scene_rep_unlock_map_db* mapData = nullptr;
-    platform::Ref<platform::GameObject> mapObject;
     std::optional<PanelGameContext> ctx;
 
     platform::Ref<CustomJoyStick> joystick;
@@ -61,11 +60,21 @@ public:
     platform::Ref<platform::ui::Group> groupEvent;
 
     void on_click_buttonStartGame();
+    /// The zoom slider moved: the camera slides along its rig's depth axis.
+    void onChanged();
+    /// End of a new player's opening: the camera back to the middle of the zoom, then the HUD.
+    void onCameraTweenToOrigin();
+    void showNormalUi();
 
     /// The map row of the current reputation level's eating area, or null.
     static const db_d::scene_rep_unlock_map_db* currentMapData();
 
 private:
     void loadStage();
-    void showMap();
+    void seedPools();
+    void initCamera();
+    void initSlider();
+    /// The main camera's depth axis in its own space (the unit z over its scale).
+    static glm::vec3 cameraSlideAxis(const platform::GameObject& camera);
+    bool cameraReady_ = false;
 };

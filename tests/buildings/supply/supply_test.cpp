@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "buildings/areas/carry_food_object.h"
+#include "buildings/machines/drink_machines.h"
+#include "buildings/store/store.h"
+#include "buildings/takeaway/takeaway_counter.h"
+#include "framework/core/event_dispatcher.h"
+#include "framework/data/cfg_loader.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/scene.h"
+#include "stage/game/mgr_game.h"
+#include "stage/items/auto_increase.h"
+#include "stage/items/item_store.h"
+#include "support/headless_engine.h"
+
+using platform::GameObject;
+using platform::Json;
+using platform::Ref;
+
+namespace {
+
+// The managers the machines, stores and cart use, the rows they read, and buildings built by hand.
+struct Supply : HeadlessEngine {
+    Ref<GameObject> root = engine.scene().create("root");
+    Ref<GameObject> street = engine.scene().create("stage01_buildings");
+
+    explicit Supply(const Json& changes = Json::object()) {
+        Json t = {
+            {"item_db", {{"2", {{"id", "2"}}}, {"5", {{"id", "5"}}}}},
+            {"food_db",
+             {{"1001", {{"id", "1001"}, {"carryHeight", 0.25}}},
+              {"1002", {{"id", "1002"}, {"carryHeight", 0.25}}},
+              {"1101", {{"id", "1101"}, {"carryHeight", 0.22}, {"price", 10}}},
+              {"1106", {{"id", "1106"}, {"carryHeight", 0.35}, {"price", 8}}}}},
+            {"building_db",
+             {{"8103", {{"id", "8103"}, {"dropFoodId1", 1001}, {"carryFoodId", 1001}}},
+              {"8108", {{"id", "8108"}, {"dropFoodId1", 1002}, {"carryFoodId", 1002}}},
+              {"8106", {{"id", "8106"}, {"carryFoodId", 1106}}},
+              {"8134", {{"id", "8134"}, {"buildingType", 25}, {"maxCustomerCount", 1}}}}},
+            {"bbq_reputation_db",
+             {{"1",
+               {{"id", "1"},
+                {"repuExp", 50},
+                {"storeCarPerFoodCount", 3},
+                {"storeCarTransGapTime", 6000},
+                {"storeFoodMaxStackCountArr", {8108, 12}}}}}},
+            {"main_role_ablity_level_db", {{"2", {{"1", {{"id", "2"}, {"level", "1"}, {"value", 4}}}}}}},
+            {"stage_db", {{"1", {{"id", "1"}}}}},
+        };
+        t.merge_patch(changes);
+        EXPECT_TRUE(CfgLoader::loadFromText(t.dump()));
+        root->addComponent<mItem>();
+        root->addComponent<mAutoIncreaseItem>();
+        root->addComponent<mgrGame>();
+        frames(1);
+    }
+    void play(double secs) {
+        for (double t = 0; t < secs - 1e-9; t += kFrame) {
+            engine.step(kFrame);
+            QZEventDispatcher::Update();
+        }
+    }
+    /// A store as its prefab makes it, open and unlocked.
+    Ref<storeScript> store(int id, float x, bool open = true) {
+        auto& scene = engine.scene();
+        auto o = scene.create("store_" + std::to_string(id), street);
+        o->setPosition({x, 0, 0});
+        scene.create("carryHolder", o)->setLocalPosition({0, 0.95f, 0});
+        auto area = scene.create("receiveArea", o);
+        area->setLocalPosition({0, 0, 2});
+        auto trigger = area->addComponent<platform::BoxCollider>();
+        trigger->isTrigger = true;
+        trigger->size = {1.8f, 2, 2.4f};
+        area->addComponent<storeScriptDropAreaScript>();
+        auto s = o->addComponent<storeScript>();
+        if (open) {
+            mgrGame::markUnlockedBuildingId(id);
+            s->setBuildingId(id);
+            s->buildingStatus = BUILDING_STATUS::IDLE;
+        }
+        return s;
+    }
+    Ref<storeGoodsCarScript> cart(float x) {
+        auto& scene = engine.scene();
+        auto o = scene.create("goodsCart", street);
+        o->setPosition({x, 0, 2});
+        o->addComponent<platform::BoxCollider>()->size = {1.5f, 1.6f, 3.2f};
+        auto body = o->addComponent<platform::Rigidbody>();  // the cart moves, so it meets the triggers
+        body->isKinematic = true;
+        body->useGravity = false;
+        scene.create("Guadian_carray", o);
+        return o->addComponent<storeGoodsCarScript>();
+    }
+    static std::vector<int> stock(storeScript& s) {
+        std::vector<int> foods;
+        for (auto& item : s.gameObject().find("carryHolder")->children())
+            foods.push_back(item->getComponent<carryFoodObjectScript>()->foodId);
+        return foods;
+    }
+    void fill(storeScript& s, int n, int food) {
+        for (int i = 0; i < n; ++i) mgrGame::genCarryFoodObject(food, s.gameObject().find("carryHolder"));
+    }
+};
+
+}  // namespace
+
+TEST(GoodsCart, LoadsForEveryUnlockedStoreAndUnloadsEachOnlyItsOwnFood) {
+    Supply w;
+    auto lamb = w.store(8103, 0);
+    auto wings = w.store(8108, -6);
+    auto cart = w.cart(10);
+    w.play(0.4);
+    ASSERT_TRUE(cart->isTransporting());
+    EXPECT_EQ(cart->carryedGameObjestList.size(), 6u);
+    w.play(8);
+    EXPECT_EQ(Supply::stock(*lamb), (std::vector<int>{1001, 1001, 1001}));
+    EXPECT_EQ(Supply::stock(*wings), (std::vector<int>{1002, 1002, 1002}));
+    EXPECT_FALSE(cart->isTransporting()) << "home again";
+    EXPECT_NEAR(cart->gameObject().position().x, 10, 1e-3);
+    // The stock lies on the grid: three columns 0.8 apart.
+    auto holder = lamb->gameObject().find("carryHolder");
+    EXPECT_NEAR(holder->child(0)->localPosition().x, -0.8f, 1e-4);
+    EXPECT_NEAR(holder->child(2)->localPosition().x, 0.8f, 1e-4);
+    // The next trip waits for the level's gap.
+    w.play(3);
+    EXPECT_FALSE(cart->isTransporting());
+    w.play(3.5);
+    EXPECT_TRUE(cart->isTransporting());
+}
+
+TEST(GoodsCart, SkipsFullClosedAndLockedStoresAndStaysHomeWithoutAStop) {
+    Supply w;
+    auto full = w.store(8103, 0);
+    w.fill(*full, 4, 1001);  // the default capacity of 4
+    auto locked = w.store(8108, -6, false);
+    auto cart = w.cart(10);
+    w.play(2);
+    EXPECT_FALSE(cart->isTransporting());
+    EXPECT_EQ(Supply::stock(*full).size(), 4u);
+    EXPECT_TRUE(Supply::stock(*locked).empty());
+
+    // A store that is still growing is no stop either; once open it is.
+    mgrGame::markUnlockedBuildingId(8108);
+    locked->setBuildingId(8108);
+    w.play(1);
+    EXPECT_FALSE(cart->isTransporting());
+    locked->buildingStatus = BUILDING_STATUS::IDLE;
+    w.play(0.4);
+    EXPECT_TRUE(cart->isTransporting());
+}
+
+TEST(GoodsCart, AStoreCapacityComesFromTheLevelsPairsAndTheGridRowsRise) {
+    Supply w;
+    auto wings = w.store(8108, 0);
+    auto lamb = w.store(8103, -6);
+    auto area = wings->gameObject().find("receiveArea")->getComponent<storeScriptDropAreaScript>();
+    w.play(0.1);
+    EXPECT_EQ(area->capacity(), 12);
+    EXPECT_EQ(lamb->gameObject().find("receiveArea")->getComponent<storeScriptDropAreaScript>()->capacity(), 4);
+    EXPECT_EQ(storeScriptDropAreaScript::gridPosition(0), glm::vec3(-0.8f, 0, 0));
+    EXPECT_EQ(storeScriptDropAreaScript::gridPosition(3), glm::vec3(-0.8f, 0.5f, 0));
+    EXPECT_EQ(storeScriptDropAreaScript::gridPosition(5), glm::vec3(0.8f, 0.5f, 0));
+}
+
+TEST(BeerMachine, FillsOneSlotEveryTwoSecondsUpToItsSlots) {
+    Supply w;
+    auto o = w.engine.scene().create("beer", w.street);
+    for (int i = 1; i <= 5; ++i) w.engine.scene().create("Beer" + std::to_string(i), o);
+    auto beer = o->addComponent<drinkBeerMachine01Script>();
+    w.play(0.1);
+    beer->setBuildingId(8106);
+    auto filled = [&] {
+        int n = 0;
+        for (int i = 1; i <= 5; ++i) n += o->find("Beer" + std::to_string(i))->childCount() > 0 ? 1 : 0;
+        return n;
+    };
+    w.play(1.9);
+    EXPECT_EQ(filled(), 0);
+    w.play(0.2);
+    EXPECT_EQ(filled(), 1);
+    w.play(2);
+    EXPECT_EQ(filled(), 2);
+    w.play(8);
+    EXPECT_EQ(filled(), 5);
+    w.play(4);
+    EXPECT_EQ(filled(), 5);
+    EXPECT_EQ(o->find("Beer1")->child(0)->getComponent<carryFoodObjectScript>()->foodId, 1106);
+}
+
+// As written, the counter would stack its preset stock on "holder1", from whose bottom the serve tick hands
+// items to couriers, so preset items (shrunk to nothing) would leave with them. The stock lies apart.
+TEST(TakeawayCounter, KeepsAPresetStockApartFromTheFoodsHandedToCouriers) {
+    Supply w;
+    auto o = w.engine.scene().create("takeaway", w.street);
+    w.engine.scene().create("customerHolder1", o);
+    w.engine.scene().create("holder1", o);
+    w.engine.scene().create("holderBuildingNeed", o);
+    auto areaObject = w.engine.scene().create("dropArea", o);
+    auto area = areaObject->addComponent<takeawayDropAreaScript>();
+    auto counter = o->addComponent<takeawayScript>();
+    counter->presetBuildingNeedFoodId = 1101;
+    counter->presetBuildingNeedFoodCount = 1;
+    w.play(0.1);
+    counter->setBuildingId(8134);
+    ASSERT_TRUE(counter->getBuildingNeedFood());
+    EXPECT_EQ(counter->getBuildingNeedFood()->needCount, 4);
+    EXPECT_EQ(area->getValidDropHolder("")->name(), "holderBuildingNeed");
+    auto item = mgrGame::genCarryFoodObject(1101, {});
+    EXPECT_TRUE(area->filterValidDropObject(*item));
+    counter->addBuildingGotFoodCount(1101, 4);
+    EXPECT_EQ(area->getValidDropHolder("")->name(), "holder1");
+    EXPECT_FALSE(area->filterValidDropObject(*item)) << "nobody waits yet";
+    auto seats = counter->getCustomerStayValidHolderList();
+    ASSERT_TRUE(seats);
+    EXPECT_EQ(seats->front().holder->name(), "customerHolder1");
+    EXPECT_EQ(seats->front().holderIndex, 0);
+}
