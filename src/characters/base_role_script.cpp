@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "buildings/areas/carry_food_object.h"
+#include "buildings/staff/rest_area.h"
 #include "channel/debug_switches.h"
 #include "characters/role_clock.h"
 #include "framework/core/base_msg.h"
@@ -367,9 +368,16 @@ void baseRoleScript::gotoHaveAReset() {
             if (auto* role = self.tryGet()) role->cleanCarryedFoodObject();
         },
         object());
+    auto area = gameObject().scene().findFirst<npcRestAreaScript>(true);
+    if (!area) return;
+    int index = area->addRestRole(Ref<baseRoleScript>(this));
+    startMoveToTarget(area->getWaitHolderPos(index));
 }
 
-void baseRoleScript::gotoRestChair() {}
+void baseRoleScript::gotoRestChair() {
+    if (auto area = gameObject().scene().findFirst<npcRestAreaScript>(true))
+        startMoveToTarget(area->gameObject().position());
+}
 
 void baseRoleScript::startReset() {
     assistantStep = ASSISTANT_STEP::RESETING;

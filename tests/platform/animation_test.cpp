@@ -126,6 +126,9 @@ TEST(AnimationClips, ThePeopleOfTheStreetHaveTheirStatesInContent) {
     Engine engine{services};
     auto set = engine.system<AnimationSystem>().set("Assets/Game/res/anim/person.anim");
     ASSERT_TRUE(set);
-    for (const char* state : {"idle", "run", "idle2", "wudao02"}) EXPECT_TRUE(set->find(state)) << state;
-    EXPECT_FALSE(set->find("idle2")->loop);
+    for (const char* state : {"idle", "run", "idle2", "run2", "zuo_idle", "zuo_chi", "huanhu", "wudao01", "wudao02",
+                              "wudao03", "lei", "dadun", "anmo", "tang", "kaochuan", "qi_idle", "qi_run", "gaoxing"})
+        EXPECT_TRUE(set->find(state)) << state;
+    // Standing with a stack lasts as long as the player stands: it loops.
+    EXPECT_TRUE(set->find("idle2")->loop);
 }

@@ -21,6 +21,7 @@
 
 #include "build_step.h"
 #include "platform/animation/animation_clip.h"
+#include "platform/render/model.h"
 #include "yaml_source.h"
 
 namespace content {
@@ -96,6 +97,30 @@ void buildAnimations(StepContext& step) {
     }
 }
 
+/// Every part name of a model's description.
+void collectPartNames(const Json& parts, std::set<std::string>& names) {
+    if (!parts.is_array()) return;
+    for (const auto& part : parts) {
+        if (auto n = part.find("name"); n != part.end() && n->is_string()) names.insert(n->get<std::string>());
+        if (auto c = part.find("children"); c != part.end()) collectPartNames(*c, names);
+    }
+}
+
+/// The named parts of the models drawn on an object: they become its children when the model is put on it.
+void collectModelNames(StepContext& step, const Json& object, std::set<std::string>& names) {
+    auto list = object.find("components");
+    if (list == object.end() || !list->is_array()) return;
+    for (const auto& component : *list) {
+        if (component.value("type", "") != "MeshRenderer" || !component.contains("fields")) continue;
+        const std::string model = component["fields"].value("model", "");
+        if (model.empty()) continue;
+        const Asset* asset = step.assets.find(platform::render::modelAddress(model));
+        if (!asset) continue;
+        const Json description = Json::parse(asset->bytes, nullptr, false);
+        if (description.is_object()) collectPartNames(description.value("parts", Json::array()), names);
+    }
+}
+
 /// Every limb name below an object of a built template.
 void collectNames(const Json& object, std::set<std::string>& names) {
     if (auto n = object.find("name"); n != object.end() && n->is_string()) names.insert(n->get<std::string>());
@@ -122,6 +147,7 @@ void checkAnimators(StepContext& step, const Asset& prefab, const Json& object) 
                 step.report.error(prefab.source, "Animator: " + controller + " has no state \"" + state + "\"");
             std::set<std::string> names;
             collectNames(object, names);
+            collectModelNames(step, object, names);
             for (const auto& clip : clips.clips)
                 for (const auto& limb : clip.limbs)
                     if (!names.count(limb.limb))

@@ -1,5 +1,6 @@
 #include "characters/bubbles/emoji_script.h"
 
+#include "characters/world_picture.h"
 #include "framework/core/tools.h"
 #include "platform/core/record_impl.h"
 #include "platform/render/sprite_renderer.h"
@@ -17,6 +18,9 @@ void emojiScript::start() {
     idleArrList = {idleSpriteArr1, idleSpriteArr2, idleSpriteArr3};
     spriteIndex = Tools::random(1, 5);
     bInited = true;
+    // The faces are decoded before the first play needs them.
+    for (auto& set : idleArrList)
+        for (auto& picture : set) roles::preparePicture(picture, {});
     if (bPending_) {
         bPending_ = false;
         play(pendingType_, std::move(pendingCallback_));

@@ -377,7 +377,8 @@ void customerScript::showNeedFoodTip(bool /*bRefresh*/) {
     }
     auto needTip = tip->getComponentInChildren<tipFoodIconScript>(true);
     if (!needTip) return;
-    needTip->gameObject().setActive(true);
+    // The bubble and whatever holds it under the tip object are shown: hiding the tips hid the holder.
+    for (auto o = needTip->object(); o && o.get() != tip; o = o->parent()) o->setActive(true);
     std::vector<CustomerFoodInfo> entries;
     for (auto& [key, info] : customerFoodNeedDict) entries.push_back(info);
     needTip->show(entries);

@@ -33,7 +33,7 @@ std::shared_ptr<LoadedAsset> AssetFactory::make(const std::string& address, cons
             asset = found->second(address, bytes);
         } else if (type == "prefab" || type == "scene") {
             asset = makePrefab(address, bytes);
-        } else if (type == "png" || type == "jpg") {
+        } else if (type == "png" || type == "jpg" || type == "svg") {
             auto texture = std::make_shared<TextureAsset>();
             texture->bytes = bytes;
             asset = texture;

@@ -5,6 +5,7 @@
 
 #include "framework/data/db.h"
 #include "framework/ui/director.h"
+#include "framework/ui/export_view_tool.h"
 #include "screens/panels/offers/offer_contexts.h"
 #include "screens/panels/panel_item_get.h"
 #include "stage/game/mgr_game.h"
@@ -61,7 +62,9 @@ void PanelDailyMoneyDialog::getExportNodeNames() {
     buttonBack = bindCloser("buttonBack");
     buttonLvupClose = bindCloser("buttonLvupClose");
     buttonNoThanks = bindCloser("buttonNoThanks");
-    bindAction("buttonNativeBannerGo", [](OfferDialog&) {});
+    // The banner button only reports its click.
+    ExportViewTool::bindClickFunc(bindNode<ui::Button>("CC_buttonNativeBannerGo"),
+                                  [] { ExportViewTool::logClick("buttonNativeBannerGo"); });
     fillOffer();
 }
 

@@ -44,7 +44,11 @@ void PanelAdDrive::onLoaded() {
     auto* record = contextAs<AdDriveContext>();
     if (!record) return;
     setUrl(loaderIcon, record->uiIcon);
-    setUrl(loaderTitle, record->uiName);
+    // The title is a picture when it names one, else its text.
+    if (record->uiName.starts_with("ui://"))
+        setUrl(loaderTitle, record->uiName);
+    else
+        setText(bindNode<ui::TextField>("labelTitle"), record->uiName);
     setText(labelAbility, record->uiDesc);
     setText(labelAbilityAdd, record->uiTime);
     countExposure(record->adName);
