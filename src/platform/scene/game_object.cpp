@@ -274,6 +274,9 @@ void Component::setEnabled(bool enabled) {
     if (awoken_ && was != isActiveAndEnabled()) object_->scene().noteEnabledChanged(*this, !was);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    // A component being copied is enabled or disabled before it is attached to its object.
+    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
 
 }  // namespace platform
