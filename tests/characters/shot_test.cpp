@@ -70,7 +70,7 @@ TEST(CharactersShot, ASeatedGroupAndTheBossCarryingAStack) {
     auto& scene = game.engine().scene();
     auto player = scene.findFirst<playerScript>();
     ASSERT_TRUE(player);
-    glm::vec3 at = player->gameObject().position() + glm::vec3(1.5f, 0, 5.5f);
+    glm::vec3 at = player->gameObject().position() + glm::vec3(2.2f, 0, 3.0f);
     meshObject(scene, "table", tableMesh())->setPosition(at);
     const char* guests[] = {"customer01", "customer03", "customer_streamer", "customer04"};
     const glm::vec3 seats[] = {{0, 0, -1.45f}, {1.45f, 0, 0}, {0, 0, 1.45f}, {-1.45f, 0, 0}};

@@ -274,8 +274,8 @@ void Component::setEnabled(bool enabled) {
     if (awoken_ && was != isActiveAndEnabled()) object_->scene().noteEnabledChanged(*this, !was);
 }
 
+// A component copied from a template is set up before it is attached to its object.
 bool Component::isActiveAndEnabled() const {
-    // A component being copied is enabled or disabled before it is attached to its object.
     return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 

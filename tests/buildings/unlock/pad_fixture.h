@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,9 @@ struct PadWorld : HeadlessEngine {
     platform::Ref<platform::GameObject> player;
     std::vector<std::string> tips, loaded, cameraMoves;
 
-    explicit PadWorld(const platform::Json& tableChanges = platform::Json::object(), const SavedRun& saved = {}) {
+    explicit PadWorld(const platform::Json& tableChanges = platform::Json::object(), const SavedRun& saved = {},
+                      std::filesystem::path content = {})
+        : HeadlessEngine("2026-01-05T09:00:00", 7, std::move(content)) {
         platform::Json t = {
             {"item_db", {{"2", {{"id", "2"}}}, {"5", {{"id", "5"}}}}},
             {"bbq_reputation_db",
