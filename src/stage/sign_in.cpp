@@ -5,6 +5,7 @@
 #include "framework/core/tools.h"
 #include "framework/data/file_record.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/record_impl.h"
 
 RECORD_FIELDS(RecoreSignInfo, count, lastTime)
@@ -30,7 +31,7 @@ void mgrSign::loadRecord() {
     auto& data = state->sign_data;
     auto saved = FileRecord::getData(kSaveKey);
     if (saved && !saved->empty()) {
-        auto json = platform::Json::parse(*saved, nullptr, false);
+        auto json = platform::parseJson(*saved);
         if (json.is_object() && json.contains("sign_data") && json["sign_data"].is_object()) {
             for (auto& [kind, entry] : json["sign_data"].items()) {
                 RecoreSignInfo info;

@@ -7,6 +7,7 @@
 #include "characters/bubbles/base_role_talk_script.h"
 #include "characters/player_script.h"
 #include "characters/role_types.h"
+#include "characters/visitors/guard.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/timer.h"
@@ -27,7 +28,8 @@
 #include "stage/markers/stage_markers.h"
 
 // The fields the stage content may set; stage01 and stage02 read the same ones.
-#define STAGE_CONTENT_FIELDS guideObject, effectCollectionContainerObject, MAP_ROT_VALUE2, bEnableCameraYFollow
+#define STAGE_CONTENT_FIELDS \
+    currBaoAnScript, guideObject, effectCollectionContainerObject, MAP_ROT_VALUE2, bEnableCameraYFollow
 COMPONENT_FIELDS(stageBase, STAGE_CONTENT_FIELDS)
 COMPONENT_FIELDS(stage01, STAGE_CONTENT_FIELDS)
 COMPONENT_FIELDS(stage02, STAGE_CONTENT_FIELDS)
@@ -102,7 +104,12 @@ void stageBase::registerHandlers() {
         }
     });
     on(BASE_MSG::BUILDING_LOAD_SUCCESS, &stageBase::onBuildingLoadSuccess);
+    onNone(BASE_MSG::ADV_GEN_EAT_CUSTOMER, [](stageBase& self) { self.onAdvGenEatCustomer(); });
     on(BASE_MSG::EVENT_GEN_WAIT_CUSTOMER, &stageBase::onEventGenWaitCustomer);
+    D::RegisterEvent(BASE_MSG::EVENT_COME_RAPPER, *this,
+                     [](stageBase& self, const EventData& data) { self.onComeVisitor(data, true); });
+    D::RegisterEvent(BASE_MSG::EVENT_COME_BEGGER, *this,
+                     [](stageBase& self, const EventData& data) { self.onComeVisitor(data, false); });
     D::RegisterEvent(BASE_MSG::ADD_AD_FRONT_ASSISTANT, *this,
                      [](stageBase& self, const EventData& data) { self.onHired(data, 0); });
     D::RegisterEvent(BASE_MSG::REMOVE_AD_FRONT_ASSISTANT, *this,
@@ -128,6 +135,10 @@ void stageBase::registerHandlers() {
     onNone(BASE_MSG::MSG_PLAYER_OFF_CHEFING, [](stageBase& self) {
         if (self.mainRoleScript) self.mainRoleScript->bRoleDoingSomething = false;
     });
+    on(BASE_MSG::MSG_TABLE_MOUSE_COME, &stageBase::onTableMouseCome);
+    on(BASE_MSG::MSG_TABLE_MOUSE_KILLED, &stageBase::onTableMouseKilled);
+    on(BASE_MSG::MSG_TEST_MOUSE_COME, &stageBase::onTestMouseCome);
+    onNone(BASE_MSG::MSG_TEST_DANCE, [](stageBase& self) { self.onTestDance(); });
 }
 
 void stageBase::start() {
@@ -275,23 +286,4 @@ void stageBase::onUnlockNewBuilding(const EventData& data) {
             Director::openPanelWithSingleton<PanelParlourDialog>(context);
         },
         platform::Ref<platform::Handled>(object()));
-}
-
-// Taps on the scene: a drunk table's tip, a beggar's eviction tip, a tired helper's tip.
-void stageBase::onClickCollider(const EventData& data) {
-    auto* tapped = data.as<platform::GameObject>();
-    if (!tapped) return;
-    if (tapped->getComponent<tiredEventColliderScript>())
-        if (auto role = tapped->getComponentInParent<baseRoleScript>()) {
-            role->hideTiredEventTip();
-            role->gotoHaveAReset();
-        }
-}
-
-void stageBase::guardTalk(int status) {
-    for (auto& role : gameObject().getComponentsInChildren<baseRoleScript>(false))
-        if (role->roleType == ROLE_TYPE::BAOAN) {
-            if (auto talk = baseRoleTalkScript::of(role->gameObject())) talk->showTalk(role->roleType, status);
-            return;
-        }
 }

@@ -38,6 +38,7 @@ class TrainFuncObjectScript;
 class extendBiggerMapObjectScript;
 class table3Script;
 class chefAreaScript;
+class takeawayScript;
 class CustomerEntranceHolderScript;
 class VipCustomerEntranceHolderScript;
 class CustomerOutHolderScript;
@@ -183,7 +184,8 @@ private:
     void onEventGenWaitCustomer(const EventData& data);
     void onTakeawayCustomerArrived(const EventData& data);
     void refreshBuildingList();
-    platform::Ref<baseBuildingScript> takeawayCounter() const;
+    platform::Ref<takeawayScript> takeawayCounter() const;
+    platform::Ref<platform::GameObject> takeawayWaitHolder() const;
     /// The guard says a line of the talk table.
     void guardTalk(int status);
 
@@ -205,6 +207,7 @@ private:
     void onTestDance();
     void sendOutMouse(glm::vec3 at, platform::Ref<table3Script> table);
     void placeVisitor(platform::Ref<platform::GameObject> body, int roleId, bool rapper);
+    void placeVisitorsAfterSwap(glm::vec3 exit);
 
     // Staff internals.
     void replayRecruited(int kind);

@@ -8,6 +8,7 @@
 
 #include "buildings/base/base_building.h"
 #include "buildings/base/building_types.h"
+#include "buildings/takeaway/takeaway_counter.h"
 #include "characters/bubbles/base_role_talk_script.h"
 #include "characters/customers/customer_script.h"
 #include "characters/role_types.h"
@@ -37,7 +38,6 @@ constexpr int kTakeawayCounterId = 8134;
 constexpr const char* kTakeawayRoleId = "290";
 constexpr float kQueueGap = 1.5f;
 constexpr float kTakeawayGap = 2;
-constexpr const char* kTakeawayWaitHolder = "customerHolder1";
 constexpr int kMaxEventCustomers = 5;
 constexpr int kGuidedFoodCount = 4;
 constexpr int kTalkCustomerToEat = 1;
@@ -415,11 +415,14 @@ void stageBase::onEventGenWaitCustomer(const EventData& data) {
         afterEscort();
 }
 
-// The takeaway counter: the building of that type on the stage, and the point its first courier stands at.
-platform::Ref<baseBuildingScript> stageBase::takeawayCounter() const {
-    for (auto& ref : gameObject().getComponentsInChildren<baseBuildingScript>(true))
-        if (ref->buildingData && ref->buildingData->buildingType == BUILDING_TYPE::TAKE_AWAY) return ref;
-    return {};
+// The takeaway counter on the stage, and the point its first courier stands at.
+platform::Ref<takeawayScript> stageBase::takeawayCounter() const {
+    return gameObject().getComponentInChildren<takeawayScript>(true);
+}
+
+platform::Ref<platform::GameObject> stageBase::takeawayWaitHolder() const {
+    auto counter = takeawayCounter();
+    return counter ? counter->getCustomerWaitHolder() : platform::Ref<platform::GameObject>();
 }
 
 void stageBase::tryAutoGenTakeawayWaitCustomer(bool bIgnoreCheck) {
@@ -431,8 +434,7 @@ void stageBase::tryAutoGenTakeawayWaitCustomer(bool bIgnoreCheck) {
     if (!bIgnoreCheck && (now() < next + 1 || static_cast<int>(queue.size()) >= rate->maxWaitCount)) return;
     if (!loadedCustomerDict.find(kTakeawayRoleId)) return;
     next = now() + Tools::random(rate->minGenOrderTime, rate->maxGenOrderTime);
-    auto counter = takeawayCounter();
-    auto holder = counter ? counter->gameObject().find(kTakeawayWaitHolder) : platform::Ref<platform::GameObject>();
+    auto holder = takeawayWaitHolder();
     if (!holder) return;
     auto customer = newCustomerBody(kTakeawayRoleId, holder->position() + kTakeawayStartOffset, true);
     auto courier = platform::refCast<customerTakeawayScript>(customer);
@@ -449,8 +451,8 @@ void stageBase::tryAutoGenTakeawayWaitCustomer(bool bIgnoreCheck) {
 
 void stageBase::adaptTakeawayWaitCustomerPos() {
     auto counter = takeawayCounter();
-    auto holder = counter ? counter->gameObject().find(kTakeawayWaitHolder) : platform::Ref<platform::GameObject>();
-    if (!holder) return;
+    auto holder = takeawayWaitHolder();
+    if (!counter || !holder) return;
     auto& queue = mgrTakeaway::waitTakeawayCustomerScriptList();
     for (std::size_t i = 0; i < queue.size(); ++i) {
         auto* customer = queue[i].tryGet();

@@ -106,8 +106,10 @@ void stageBase::swapSceneArea(const std::shared_ptr<PrefabAsset>& map, bool firs
             entrance->gameObject().setPosition({p.x, p.y, holder->position().z});
         }
     glm::vec3 exit = markerPos(customerOutHolderScript.tryGet());
+    placeVisitorsAfterSwap(exit);
     if (hadMap && !first) {
         mgrSound::playSoundById(kMapGrownSound);
+        startExtendBiggerMapDanceEffect();
         if (mainCameraObject) platform::tween::move(mainCameraObject, exit + kExitCameraOffset, 0.5);
     }
     adaptSceneDeco();

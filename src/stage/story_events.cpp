@@ -12,6 +12,7 @@
 #include "framework/data/db.h"
 #include "framework/data/file_record.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 #include "platform/core/record_impl.h"
 #include "stage/game/mgr_game.h"
@@ -70,7 +71,7 @@ void mgrEvent::loadRecord() {
     auto text = FileRecord::getData(kSaveKey).value_or("");
     if (text.empty()) return;
     try {
-        auto parsed = platform::Json::parse(text);
+        auto parsed = platform::parseJson(text);
         if (!parsed.is_object()) throw std::runtime_error("the saved text is not a JSON object");
         platform::ReadContext ctx;
         platform::record::fromJson(r, parsed, ctx);

@@ -14,6 +14,7 @@
 #include "framework/data/file_record.h"
 #include "framework/ui/director.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 #include "platform/core/missing.h"
 #include "platform/core/record_impl.h"
@@ -67,7 +68,7 @@ void mgrTakeaway::loadRecord() {
     auto text = FileRecord::getData(kSaveKey).value_or("");
     if (text.empty()) return;
     try {
-        auto parsed = platform::Json::parse(text);
+        auto parsed = platform::parseJson(text);
         if (!parsed.is_object()) throw std::runtime_error("the saved text is not a JSON object");
         platform::ReadContext ctx;
         platform::record::fromJson(r, parsed, ctx);

@@ -188,6 +188,22 @@ TEST(SaveRecord, AFailedWriteIsToldOnceAndRetriedUntilItSucceeds) {
     }
 }
 
+TEST(SaveRecord, ADamagedSaveThatCannotBeKeptAsideStopsSavingAndSaysSo) {
+    SaveFolder folder;
+    folder.put(FileRecord::kSaveFileName, "abc");
+    // Every name a damaged copy may take is in use already.
+    folder.put(kDamaged, "old");
+    for (int n = 1; n < 1000; ++n) folder.put(kDamaged + "." + std::to_string(n), "old");
+    SaveRun game(folder);
+    std::vector<std::string> tips;
+    game.onTip([&](const std::string& text) { tips.push_back(text); });
+    FileRecord::setData("k", "a");
+    game.run(3.2);
+    EXPECT_EQ(folder.saved(), "abc") << "the damaged file is never replaced";
+    EXPECT_EQ(tips, std::vector<std::string>{"存档失败，进度无法保存"});
+    EXPECT_EQ(game.engine->faults().all().size(), 1u);
+}
+
 TEST(SaveRecord, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
     SaveFolder folder;
     SaveRun game(folder);

@@ -21,3 +21,18 @@ TEST(BadReplies, AMistypedChannelFieldKeepsItsDefaultAndTheStartUpGoesOn) {
     auto stats = game.ask(R"({"do":"stats"})");
     EXPECT_EQ(stats["faults"], platform::Json::array()) << stats.dump();
 }
+
+TEST(BadSaves, EverySectionOfTheSaveNestedFarTooDeepStartsTheGameWithThatSectionNew) {
+    // Each module keeps its own JSON text under its own key; each is outside input all the same.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    platform::Json record = {{"__version__", "1"}, {"__age__", "3"}, {"__files__", ""}};
+    for (const char* key : {"mgrGame", "items_data", "mgrSign", "mgrTakeaway", "mgrEvent", "mgrChef",
+                            "mgrFrontAssistant", "mgrBackAssistant", "KEY_ADV_DATA", "key_statistics"})
+        record[key] = deep;
+    play::DriveGame game{"deep-sections",
+                         {.channelPatch = "", .width = 576, .height = 1024, .seed = 7, .save = record.dump()}};
+    game.ask(R"({"do":"run","seconds":12})");
+    EXPECT_EQ(game.screenNames(), std::vector<std::string>{"PanelGame"});
+    auto stats = game.ask(R"({"do":"stats"})");
+    EXPECT_EQ(stats["faults"], platform::Json::array()) << stats.dump();
+}

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ struct DriveSettings {
     int width = 576;
     int height = 1024;
     uint64_t seed = 7;
+    std::string save = {};  // the save file's text to start on; empty for a fresh save
 };
 
 class DriveGame {
@@ -43,6 +45,10 @@ public:
         options_.seed = settings.seed;
         options_.channelPatch = std::move(settings.channelPatch);
         options_.screen = {settings.width, settings.height};
+        if (!settings.save.empty()) {
+            std::filesystem::create_directories(folder_ / ".rd");
+            std::ofstream(folder_ / ".rd" / "record_game731_tmp7", std::ios::binary) << settings.save;
+        }
         start();
     }
     ~DriveGame() {

@@ -66,12 +66,12 @@ TEST(MainScreen, OpensOnceAfterLoadingOnTheStreetWithNothingMissing) {
     auto camera = stage->find("MainCamera/pivot/camera");
     ASSERT_TRUE(camera);
     EXPECT_TRUE(camera->getComponent<platform::render::Camera>());
-    // A new player's opening starts zoomed in, a quarter along the slider.
-    EXPECT_EQ(camera->localPosition(), glm::vec3(0, 0, 12.5f));
+    // The opening has played and brought the camera back to the middle of the zoom.
+    EXPECT_EQ(camera->localPosition(), glm::vec3(0));
     EXPECT_EQ(game.engine().scene().findAll<ColliderEvent>(true).size(), 1u);
     auto player = stage->find("player");
     ASSERT_TRUE(player);
-    EXPECT_EQ(player->position(), glm::vec3(0, 0, -3));
+    EXPECT_EQ(player->position(), glm::vec3(0, 0.1f, -3));  // the stage stands it just above the ground
 
     // A fresh player has reputation level 1, whose eating area is the old corner.
     auto map = mapOf();

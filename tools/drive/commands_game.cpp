@@ -9,10 +9,13 @@
 #include <memory>
 #include <typeinfo>
 
+#include "characters/base_role_script.h"
+#include "characters/customers/customer_script.h"
 #include "drive/command.h"
 #include "drive/drive_context.h"
 #include "host/game_probe.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene.h"
 
@@ -59,6 +62,13 @@ Json describe(const GameObject& object) {
     }
     out["components"] = std::move(components);
     out["fields"] = std::move(fields);
+    // A character's step and where it walks to, so a test can follow what it is doing.
+    if (auto role = object.getComponent<baseRoleScript>()) out["step"] = role->assistantStep;
+    if (auto customer = object.getComponent<customerScript>()) out["step"] = customer->customerActionStep;
+    if (auto agent = object.getComponent<platform::NavAgent>(); agent && agent->hasPath()) {
+        auto d = agent->destination();
+        out["target"] = Json::array({number(d.x), number(d.y), number(d.z)});
+    }
     return out;
 }
 

@@ -15,7 +15,7 @@ public:
     uint64_t count() const { return count_; }
     double mean() const { return count_ ? sum_ / static_cast<double>(count_) : 0; }
     double max() const { return max_; }
-    /// The nearest-rank 99th percentile, to within half a percent (the top of its bucket, never past the max).
+    /// The nearest-rank 99th percentile, to within 1 % (the top of its bucket, never past the max).
     double p99() const;
 
 private:

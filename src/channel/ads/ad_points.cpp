@@ -18,6 +18,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/director.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/record_impl.h"
 #include "stage/items/auto_increase.h"
 #include "stage/notices/mgr_alert.h"
@@ -96,7 +97,7 @@ void saveCounts() {
 void loadCounts() {
     auto saved = FileRecord::getData(mgrAdv::KEY_ADV_DATA);
     if (!saved || saved->empty()) return;
-    auto json = platform::Json::parse(*saved, nullptr, false);
+    auto json = platform::parseJson(*saved);
     if (!json.is_object()) {
         platform::logError("mgrAdv: the saved ad counts cannot be read");
         return;

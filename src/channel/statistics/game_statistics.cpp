@@ -7,6 +7,7 @@
 #include "channel/sdk_bridge.h"
 #include "framework/data/file_record.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "stage/tutorial/guide_manager.h"
 
 namespace {
@@ -33,7 +34,7 @@ const std::map<std::string, int>& GameStatistics::test_data() { return state->te
 void GameStatistics::init() {
     auto saved = FileRecord::getData(KEY_STATISTICS);
     if (!saved || saved->empty()) return;
-    auto json = platform::Json::parse(*saved, nullptr, false);
+    auto json = platform::parseJson(*saved);
     if (!json.is_object()) {
         platform::logError("GameStatistics: the saved once-events cannot be read");
         return;

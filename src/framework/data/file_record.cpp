@@ -179,7 +179,20 @@ void FileRecord::setData(const std::string& key, const std::string& value) {
 void FileRecord::markFlush() { state->bNeedFlush = true; }
 
 void FileRecord::_onTimerSpan() {
-    if (state->writeEnable && state->bNeedFlush) _writeRecord(false);
+    if (!state->bNeedFlush) return;
+    if (state->writeEnable)
+        _writeRecord(false);
+    else
+        reportSaveFailure("saving is off: an old save could not be moved aside");
+}
+
+void FileRecord::reportSaveFailure(const std::string& why) {
+    auto& s = *state;
+    // Told once a run, in the log, among the faults and to the player; the record keeps its changes.
+    if (s.failureReported) return;
+    s.failureReported = true;
+    platform::reportFault("FileRecord", why + "; progress is not being kept");
+    mgrAlert::alertText(kSaveFailedText);
 }
 
 bool FileRecord::_writeRecord(bool ignoreGap) {
@@ -204,13 +217,8 @@ bool FileRecord::_writeRecord(bool ignoreGap) {
         s.lastWriteFailed = false;
     } else if (!s.lastWriteFailed) {
         s.lastWriteFailed = true;
-        if (!s.failureReported) {
-            // Told once a run, in the log, among the faults and to the player; the record keeps its changes
-            // and the next checks try again at the usual pace.
-            s.failureReported = true;
-            platform::reportFault("FileRecord", "the save file could not be written; progress is not being kept");
-            mgrAlert::alertText(kSaveFailedText);
-        }
+        // The next checks try again at the usual pace.
+        reportSaveFailure("the save file could not be written");
     }
     return ok;
 }

@@ -67,6 +67,7 @@ private:
     static Taken takeSaved(const std::string& text, const char* source);
     /// Moves the save file, or its backup, aside for good, or stops saving for the run when it cannot.
     static void keepAside(bool backup);
+    static void reportSaveFailure(const std::string& why);
     static void _onTimerSpan();
     static bool _writeRecord(bool ignoreGap);
     static void onApplication(int kind, bool flag);

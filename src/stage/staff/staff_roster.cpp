@@ -13,6 +13,7 @@
 #include "framework/data/file_record.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/director.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 #include "platform/core/record_impl.h"
 #include "screens/panels/offers/money_offers.h"
@@ -80,7 +81,7 @@ void StaffRoster<Manager>::loadRecord() {
     auto text = FileRecord::getData(kind().className).value_or("");
     if (!text.empty()) {
         try {
-            auto parsed = platform::Json::parse(text);
+            auto parsed = platform::parseJson(text);
             if (!parsed.is_object()) throw std::runtime_error("the saved text is not a JSON object");
             platform::ReadContext ctx;
             platform::record::fromJson(record, parsed, ctx);
