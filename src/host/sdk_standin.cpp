@@ -19,6 +19,11 @@ namespace host {
 using platform::Json;
 
 namespace {
+/// Above the UI's own input handlers.
+constexpr int kCardInputPriority = 100000;
+}  // namespace
+
+namespace {
 
 /// The text of a request's userData, or null when it had none.
 Json userDataOf(const Json& data) {
@@ -109,13 +114,23 @@ void SdkStandIn::answer(const std::string& cmd, const Json& data) {
                                ? types[advId].get<std::string>()
                                : std::string();
         if (type == "video") {
-            // The card covers the game: it loses focus, and gets it back when the video ends.
             double seconds = settings_.value("videoSeconds", 2.0);
             auto& engine = platform::Engine::current();
             videoEndsAt_ = engine.time() + seconds;
-            engine.deliverFocus(false);
             showCard(engine, true);
             reply("/c/openAdvResult", std::move(result), seconds);
+            videoAnswer_ = pending_.back().text;
+            // Above the game's own handlers: the card hears every touch while it is up.
+            if (!touchHandler_) {
+                std::weak_ptr<SdkStandIn> self = weak_from_this();
+                touchHandler_ = engine.input().addHandler(kCardInputPriority, [self](const platform::InputEvent& e) {
+                    auto standIn = self.lock();
+                    if (!standIn || !standIn->showingVideo() || e.kind != platform::InputEvent::Kind::Touch)
+                        return false;
+                    standIn->onTouch(e);
+                    return true;
+                });
+            }
         } else {
             reply("/c/openAdvResult", std::move(result));
         }
@@ -157,12 +172,46 @@ void SdkStandIn::answer(const std::string& cmd, const Json& data) {
     // reply the game listens for.
 }
 
+glm::vec4 SdkStandIn::closeButtonRect(const platform::ScreenInfo& screen) {
+    float side = std::max(56.0f, screen.width * 0.12f);
+    float cardRight = screen.width * 0.9f, cardTop = screen.height * 0.25f;
+    return {cardRight - side - 12, cardTop + 12, side, side};
+}
+
+void SdkStandIn::onTouch(const platform::InputEvent& e) {
+    auto rect = closeButtonRect(platform::Engine::current().screen());
+    auto p = e.touch.position;
+    bool inside = p.x >= rect.x && p.x < rect.x + rect.z && p.y >= rect.y && p.y < rect.y + rect.w;
+    if (e.touch.phase == platform::TouchPhase::Down) closePressed_ = inside;
+    if (e.touch.phase == platform::TouchPhase::Up && closePressed_ && inside) closeVideo();
+    if (e.touch.phase == platform::TouchPhase::Up || e.touch.phase == platform::TouchPhase::Cancel)
+        closePressed_ = false;
+}
+
+void SdkStandIn::closeVideo() {
+    if (!showingVideo()) return;
+    auto& engine = platform::Engine::current();
+    auto queued =
+        std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.text == videoAnswer_; });
+    if (queued != pending_.end()) {
+        Json envelope = Json::parse(queued->text);
+        envelope["data"]["code"] = 0;
+        envelope["data"]["msg"] = "视频未看完";
+        envelope["data"]["actualShowCount"] = 0;
+        pending_.erase(queued);
+        pending_.push_back({engine.time(), engine.frameCount(), envelope.dump()});
+    }
+    videoAnswer_.clear();
+    videoEndsAt_ = -1;
+    showCard(engine, false);
+}
+
 void SdkStandIn::onFrame() {
     auto& engine = platform::Engine::current();
     if (videoEndsAt_ >= 0 && engine.time() >= videoEndsAt_) {
         videoEndsAt_ = -1;
+        videoAnswer_.clear();
         showCard(engine, false);
-        engine.deliverFocus(true);
     }
     // Only what was queued before this frame, in order; a reply never arrives inside the frame that asked.
     std::vector<std::string> due;
@@ -190,6 +239,12 @@ void SdkStandIn::showCard(platform::Engine& engine, bool on) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(screen.width / 10, screen.height / 4, screen.width * 8 / 10, screen.height / 2);
         glClearColor(0x2E / 255.0f, 0x9B / 255.0f, 0xE6 / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // The close button, awning red, in the card's top-right corner (the scissor counts from the bottom).
+        auto close = SdkStandIn::closeButtonRect(screen);
+        glScissor(static_cast<GLint>(close.x), static_cast<GLint>(screen.height - close.y - close.w),
+                  static_cast<GLsizei>(close.z), static_cast<GLsizei>(close.w));
+        glClearColor(0xE4 / 255.0f, 0x57 / 255.0f, 0x2E / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(previous[0], previous[1], previous[2], previous[3]);

@@ -5,7 +5,8 @@
 // came. Its settings ship with the content (Assets/Game/channel/standin.json): the base and channel
 // info, the remote parameters (sent as text inside the channel info), gift codes, the type of each ad id,
 // and the commands to leave unanswered. A rewarded video is a card over the game for a few seconds, during
-// which the game has no focus; then it reports success. It contacts no server.
+// which the game hears no touch; then it reports success. The card's close button ends the
+// video unfinished, and the game hears the failure answer instead. It contacts no server.
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,9 @@
 #include "channel/native/qz_host_bridge.h"
 #include "platform/core/engine.h"
 #include "platform/core/record.h"
+#include "platform/input/input.h"
+
+#include <glm/glm.hpp>
 
 namespace host {
 
@@ -43,6 +47,10 @@ public:
     void deliver(std::string text);
     /// Whether the video card is over the game now.
     bool showingVideo() const { return videoEndsAt_ >= 0; }
+    /// The card's close button, in screen pixels from the top left: {x, y, width, height}.
+    static glm::vec4 closeButtonRect(const platform::ScreenInfo& screen);
+    /// Ends the video now, unfinished: its success answer is replaced by the failure answer.
+    void closeVideo();
 
 private:
     struct Pending {
@@ -60,7 +68,12 @@ private:
     std::string receiverObject_, receiverMethod_;
     std::vector<std::string> sent_;
     std::deque<Pending> pending_;
+    void onTouch(const platform::InputEvent& e);
+
     double videoEndsAt_ = -1;
+    std::string videoAnswer_;  // the success answer queued for the video on the card
+    platform::InputHandlerId touchHandler_ = 0;
+    bool closePressed_ = false;
     bool windowed_ = false;
     platform::PhaseHookId cardHook_ = 0;
 };

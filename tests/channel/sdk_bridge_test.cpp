@@ -75,16 +75,16 @@ TEST(SdkBridge, AnswersComeOnALaterFrameThroughTheReceiverObject) {
     ASSERT_TRUE(run.engine.scene().find("QZAndroidBridge"));
     ASSERT_TRUE(run.engine.scene().find("SdkBridge"));
 
-    // A rewarded video covers the game for two seconds, with the focus gone meanwhile.
+    // A rewarded video covers the game for two seconds, and the card hears every touch meanwhile.
     C_openAdv ad;
     ad.advId = "video_add_money";
     ad.userData = R"({"advName":"add_money"})";
     SdkBridge::sendToSdk("/c/openAdv", ad);
     run.frames(1);
-    EXPECT_FALSE(run.engine.input().hasFocus());
+    EXPECT_TRUE(run.standIn->showingVideo());
     run.seconds(1.85);
     EXPECT_EQ(answers, 0);
     run.seconds(0.2);
     EXPECT_EQ(answers, 1);
-    EXPECT_TRUE(run.engine.input().hasFocus());
+    EXPECT_FALSE(run.standIn->showingVideo());
 }

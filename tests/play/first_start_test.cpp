@@ -23,6 +23,9 @@ constexpr int kStartFrames = 60 * 20;
 const std::vector<int> kPercents{6, 13, 20, 26, 33, 33, 40, 46, 53, 60, 66, 73, 80, 86, 93, 100};
 const std::string kAskBaseInfo = R"({"cmd":"/c/getBaseChannelInfo","data":null})";
 const std::string kSetVersion = R"({"cmd":"/c/setVersion","data":null})";
+const std::string kRankReputation =
+    R"({"cmd":"/c/setHeadlineIMRankData","data":{"dataType":0,"value":"0","priority":0,"userData":"none"}})";
+const std::string kStageStart = R"({"cmd":"/c/postVornadex","data":["levelStart","1","0","0"]})";
 
 bool contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -186,7 +189,8 @@ TEST(FirstStart, ASecondStartAfterASkippedIntroGoesStraightToTheStreetWithTheWho
     EXPECT_FALSE(seen.skipShown);
     EXPECT_EQ(seen.handOvers, 1);
     EXPECT_EQ(seen.mostMainScreens, 1);
-    EXPECT_EQ(seen.sent, std::vector<std::string>({kAskBaseInfo, kSetVersion}));
+    // Then the main screen hands the reputation to the ranking and tells the statistics the stage started.
+    EXPECT_EQ(seen.sent, std::vector<std::string>({kAskBaseInfo, kSetVersion, kRankReputation, kStageStart}));
     auto sounds = game.ask(R"({"do":"sounds"})");
     EXPECT_EQ(sounds["played"], Json::array({street})) << "no intro music";
     EXPECT_EQ(sounds["music"], street);

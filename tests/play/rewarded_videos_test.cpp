@@ -1,0 +1,199 @@
+// Rewarded videos in the whole game, through the driver's own words: an offer asks for its video, the answer
+// pays exactly once, a failure pays nothing, a dialog closed meanwhile still pays; the sign-in pays once a
+// local day; the once-only statistics stay once-only across a restart.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "channel/ads/ad_points.h"
+#include "channel/mgr_sdk.h"
+#include "channel/statistics/game_statistics.h"
+#include "drive_game.h"
+#include "framework/ui/director.h"
+#include "host/sdk_standin.h"
+#include "stage/items/item_store.h"
+#include "stage/sign_in.h"
+
+using namespace play;
+
+namespace {
+
+constexpr const char* kStart = R"({"do":"run","seconds":8,"until_screen":"PanelGame"})";
+
+int coins() { return mItem::Inst()->getItemAmount("2"); }
+
+/// The userData of the last video asked for since the last look, or "" when none was.
+std::string askedVideo(DriveGame& game) {
+    std::string userData;
+    auto reply = game.ask(R"({"do":"sdk"})");
+    for (auto& text : reply["sent"]) {
+        auto sent = Json::parse(text.get<std::string>());
+        if (sent["cmd"] == "/c/openAdv") userData = sent["data"]["userData"];
+    }
+    return userData;
+}
+
+void reply(DriveGame& game, int code, const std::string& userData, int shown = 1) {
+    Json data = {{"code", code}, {"msg", ""}, {"userData", userData}, {"actualShowCount", shown}};
+    game.askFor({{"do", "reply"}, {"text", Json{{"cmd", "/c/openAdvResult"}, {"data", data}}.dump()}});
+    game.ask(R"({"do":"run","frames":2})");
+}
+
+int eventsNamed(DriveGame& game, const std::string& id) {
+    int n = 0;
+    auto reply = game.ask(R"({"do":"events"})");
+    for (auto& e : reply["sent"]) n += e["id"] == id;
+    return n;
+}
+
+void tap(DriveGame& game, const std::string& screen, const std::string& node) {
+    game.askFor({{"do", "tap"}, {"screen", screen}, {"node", node}});
+    game.ask(R"({"do":"run","frames":2})");
+}
+
+bool isOpen(DriveGame& game, const std::string& screen) {
+    auto names = game.screenNames();
+    return std::find(names.begin(), names.end(), screen) != names.end();
+}
+
+}  // namespace
+
+TEST(RewardedVideos, TheDailySubsidyPaysOnceForTheSameAnswerTwiceAndNothingForAFailure) {
+    DriveGame game{"subsidy-once", {.channelPatch = R"({"silent":["/c/openAdv"]})"}};
+    game.ask(kStart);
+    game.ask(R"({"do":"open","screen":"PanelDailyMoneyDialog"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    game.ask(R"({"do":"sdk"})");
+    game.ask(R"({"do":"events"})");
+
+    // A failure first: nothing is paid, the music and the refills come back, the offer stays.
+    tap(game, "PanelDailyMoneyDialog", "cc_buttonLvupAd");
+    auto first = askedVideo(game);
+    ASSERT_FALSE(first.empty());
+    int before = coins();
+    reply(game, 0, first);
+    EXPECT_EQ(coins(), before);
+    EXPECT_FALSE(mgrAdv::bSoundPaused());
+    EXPECT_TRUE(isOpen(game, "PanelDailyMoneyDialog"));
+
+    // Then a success, delivered twice: one payment of 300, and the offer closes.
+    tap(game, "PanelDailyMoneyDialog", "cc_buttonLvupAd");
+    auto second = askedVideo(game);
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(second, first);  // a new token for each request
+    game.ask(R"({"do":"events"})");
+    reply(game, 1, second);
+    reply(game, 1, second);
+    reply(game, 1, first);  // the failed request's token is spent too
+    EXPECT_EQ(coins(), before + 300);
+    EXPECT_EQ(eventsNamed(game, "ADV_SHOW_SUC"), 1);
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_FALSE(isOpen(game, "PanelDailyMoneyDialog"));
+    auto stats = game.ask(R"({"do":"stats"})");
+    EXPECT_EQ(stats["faults"], Json::array());
+}
+
+TEST(RewardedVideos, AnOfferClosedWhileItsVideoPlaysStillPaysWhenTheVideoEnds) {
+    DriveGame game{"closed-still-pays", {.channelPatch = R"({"silent":["/c/openAdv"]})"}};
+    game.ask(kStart);
+    game.ask(R"({"do":"open","screen":"PanelDailyMoneyDialog"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    game.ask(R"({"do":"sdk"})");
+    tap(game, "PanelDailyMoneyDialog", "cc_buttonLvupAd");
+    auto asked = askedVideo(game);
+    ASSERT_FALSE(asked.empty());
+    tap(game, "PanelDailyMoneyDialog", "cc_buttonBack");
+    game.ask(R"({"do":"run","seconds":1})");
+    ASSERT_FALSE(isOpen(game, "PanelDailyMoneyDialog"));
+    int before = coins();
+    reply(game, 1, asked, 2);  // two videos watched: three times the amount
+    EXPECT_EQ(coins(), before + 900);
+}
+
+TEST(RewardedVideos, TheStandInsCloseButtonEndsTheVideoUnfinishedAndNothingIsPaid) {
+    DriveGame game{"card-closed"};
+    game.ask(kStart);
+    game.ask(R"({"do":"open","screen":"PanelVisitorGroup"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    game.ask(R"({"do":"events"})");
+    tap(game, "PanelVisitorGroup", "cc_button_ad");
+    auto rect = host::SdkStandIn::closeButtonRect(platform::Engine::current().screen());
+    game.askFor({{"do", "tap"}, {"x", rect.x + rect.z / 2}, {"y", rect.y + rect.w / 2}});
+    game.ask(R"({"do":"run","seconds":3})");
+    EXPECT_EQ(eventsNamed(game, "ADV_GEN_EAT_CUSTOMER"), 0);
+    EXPECT_TRUE(isOpen(game, "PanelVisitorGroup"));
+    EXPECT_FALSE(mgrAdv::bSoundPaused());
+
+    // Watched to the end, the same offer brings the group once.
+    tap(game, "PanelVisitorGroup", "cc_button_ad");
+    game.ask(R"({"do":"run","seconds":3})");
+    EXPECT_EQ(eventsNamed(game, "ADV_GEN_EAT_CUSTOMER"), 1);
+    EXPECT_FALSE(isOpen(game, "PanelVisitorGroup"));
+}
+
+TEST(RewardedVideos, TheSignInPaysOnceALocalDayAndTheNextDayAfterMidnight) {
+    DriveGame game{"sign-in"};
+    game.ask(kStart);
+    game.ask(R"({"do":"open","screen":"PanelSign"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_EQ(game.node("PanelSign", "cc_buttonSign/title")["text"], "签到");
+    int before = coins();
+    tap(game, "PanelSign", "cc_buttonSign");
+    EXPECT_EQ(coins(), before + 300);
+    EXPECT_EQ(game.node("PanelSign", "cc_buttonSign/title")["text"], "已签到");
+    tap(game, "PanelSign", "cc_buttonSign");
+    EXPECT_EQ(coins(), before + 300);
+
+    // Past the next local midnight the second day pays its voucher.
+    std::string clock = game.ask(R"({"do":"run","frames":1})")["clock"];  // "2026-01-05T09:00:21"
+    int h = std::stoi(clock.substr(11, 2)), m = std::stoi(clock.substr(14, 2)), s = std::stoi(clock.substr(17, 2));
+    int toMidnight = 24 * 3600 - (h * 3600 + m * 60 + s);
+    game.askFor({{"do", "clock"}, {"shift", toMidnight + 60}});
+    tap(game, "PanelSign", "cc_buttonBack");
+    game.ask(R"({"do":"run","seconds":1})");
+    game.ask(R"({"do":"open","screen":"PanelSign"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    int vouchers = mItem::Inst()->getItemAmount("6");
+    tap(game, "PanelSign", "cc_buttonSign");
+    EXPECT_EQ(mItem::Inst()->getItemAmount("6"), vouchers + 1);
+
+    // The claims are saved and read back after a restart.
+    game.ask(R"({"do":"run","seconds":2})");
+    game.restart();
+    game.ask(kStart);
+    EXPECT_EQ(mgrSign::get7Signin().count, 2);
+}
+
+TEST(RewardedVideos, TheExitDialogOpensOnceTheMainPackageIsLoaded) {
+    DriveGame game{"exit-dialog"};
+    game.ask(kStart);
+    ASSERT_FALSE(mgrSdk::bExitPanelPoped());
+    mgrSdk::exitGame();
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_TRUE(mgrSdk::bExitPanelPoped());
+    auto dialog = game.node("PanelDialog", "cc_text_desc");
+    EXPECT_EQ(dialog["text"], "要离开游戏了吗？") << game.ask(R"({"do":"screens"})").dump();
+}
+
+TEST(RewardedVideos, AOnceOnlyStatisticsEventGoesOutOnceAcrossARestart) {
+    DriveGame game{"once-events"};
+    auto sentOnce = [&game] {
+        auto reply = game.ask(R"({"do":"sdk"})");
+        int n = 0;
+        for (auto& text : reply["sent"])
+            n += text.get<std::string>() ==
+                 R"({"cmd":"/c/postVornadex","data":["commonEvent","first_video","0","0","0"]})";
+        return n;
+    };
+    game.ask(kStart);
+    game.ask(R"({"do":"sdk"})");
+    GameStatistics::statisCommonEventOnce("first_video");
+    GameStatistics::statisCommonEventOnce("first_video");
+    EXPECT_EQ(sentOnce(), 1);
+    game.ask(R"({"do":"run","seconds":2})");
+    game.restart();
+    game.ask(kStart);
+    GameStatistics::statisCommonEventOnce("first_video");
+    EXPECT_EQ(sentOnce(), 0);
+}

@@ -1,0 +1,220 @@
+// The main screen's own rules in the whole game: the feature buttons wait for their buildings, the
+// once-a-second refresh keeps the boosts' countdowns and the badges, a timed ride ends when its item
+// refills while a bought vehicle stays, and the screen alone grants the ride and stacking videos.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "channel/ads/ad_points.h"
+#include "framework/core/base_msg.h"
+#include "framework/core/event_dispatcher.h"
+#include "framework/ui/director.h"
+#include "platform/core/missing.h"
+#include "platform/ui/node_query.h"
+#include "platform/ui/ui_system.h"
+#include "screens/panels/daily_quests.h"
+#include "screens/panels/main_screen.h"
+#include "screens/panels/recruit_screen.h"
+#include "stage/game/mgr_game.h"
+#include "stage/items/auto_increase.h"
+#include "stage/items/item_store.h"
+#include "support/game.h"
+
+using namespace harness;
+
+namespace {
+
+// A player past the opening, so the HUD stands in its normal state.
+Save introSeenSave(Json extra = Json::object()) {
+    Json game = {{"bShowStartAni", true}, {"bFirstGuidePlayer", true}};
+    game.update(extra);
+    Json save = {{"__version__", "1"}, {"__age__", "1"}, {"__files__", ""}, {"mgrGame", game.dump()}};
+    return Save{}.file(".rd/record_game731_tmp7", save.dump());
+}
+
+platform::Ref<PanelGame> mainScreenOf(Game& game) {
+    game.run(8s);
+    auto main = Director::findPanel<PanelGame>();
+    EXPECT_TRUE(main && main->isLoaded());
+    return main;
+}
+
+bool badgeOn(const platform::Ref<platform::ui::Button>& button) {
+    auto badge = button ? button->findChild("badge") : platform::Ref<platform::ui::Node>();
+    return badge && badge->visible();
+}
+
+std::string countdownOf(const platform::Ref<platform::ui::Button>& button) {
+    auto text =
+        button ? button->findChildAs<platform::ui::TextField>("text") : platform::Ref<platform::ui::TextField>();
+    return text ? text->text() : std::string();
+}
+
+// A video asked for as a pick-up or an offer asks for it; the phone side's stand-in plays it for two seconds.
+void watchVideo(Game& game, const std::string& point, const std::string& param) {
+    ASSERT_TRUE(mgrAdv::dispatchAdv(point, param, true));
+    game.run(3s);
+}
+
+}  // namespace
+
+TEST(MainScreenRules, FeatureButtonsWaitForTheirBuildings) {
+    struct Case {
+        const char* why;
+        Json unlocked;  // building id -> true
+        bool recruit, sign, deco, takeaway, skin;
+    };
+    const Case cases[] = {
+        {"a fresh street", Json::object(), false, false, false, false, false},
+        {"the beer machine opens sign-in and quests", {{"8106", true}}, false, true, false, false, false},
+        {"the recruit desk opens recruiting", {{"8106", true}, {"8110", true}}, true, true, false, false, false},
+        {"the boss desk opens the skins", {{"8105", true}}, false, false, false, false, true},
+        {"table 3 opens decorations, the counter takeaway",
+         {{"8109", true}, {"8134", true}},
+         false,
+         false,
+         true,
+         true,
+         false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Game game{introSeenSave({{"unlockedBuildingIdDict", c.unlocked}})};
+        auto main = mainScreenOf(game);
+        ASSERT_TRUE(main);
+        EXPECT_EQ(main->buttonRecruit->visible(), c.recruit);
+        EXPECT_EQ(main->groupBtnLeft->visible(), c.recruit);
+        EXPECT_EQ(main->buttonVisitorGroup->visible(), c.recruit);
+        EXPECT_EQ(main->buttonSign->visible(), c.sign);
+        EXPECT_EQ(main->buttonQuest->visible(), c.sign);
+        EXPECT_EQ(main->buttonDeco->visible(), c.deco);
+        EXPECT_EQ(main->buttonTakeaway->visible(), c.takeaway);
+        EXPECT_EQ(main->buttonSkin->visible(), c.skin);
+        EXPECT_FALSE(main->buttonShop->visible());
+    }
+}
+
+TEST(MainScreenRules, AnUnlockReopensTheRowsAndAMissingRowCountsAsOpen) {
+    Game game{introSeenSave(), Tables{}.set("hub_func_open_db/7", nullptr)};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->buttonSkin->visible());
+    EXPECT_FALSE(main->buttonRecruit->visible());
+    mgrGame::markUnlockedBuildingId(8110);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_UNLOCK_NEW_BUIDING, 8110);
+    game.step(2);
+    EXPECT_TRUE(main->buttonRecruit->visible());
+    EXPECT_TRUE(main->buttonVisitorGroup->visible());
+}
+
+TEST(MainScreenRules, ARideVideoMountsForItsRefillAndEndsWithinASecondOfIt) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    EXPECT_FALSE(main->buttonAddSpeed->visible());
+    QZEventDispatcher::takeJournal();
+
+    watchVideo(game, "ad_get_drive", "601");
+    EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(SPECIAL_ITEM_TYPE::DRIVE), 601);
+    EXPECT_EQ(mItem::Inst()->getItemAmount("601"), 0);
+    EXPECT_TRUE(main->buttonAddSpeed->visible());
+    auto countdown = countdownOf(main->buttonAddSpeed);
+    ASSERT_FALSE(countdown.empty());
+    EXPECT_EQ(countdown.back(), 's');
+    EXPECT_NEAR(std::stoi(countdown), 179, 2);
+
+    // A second video while it runs lengthens it by one interval instead of spending another item.
+    watchVideo(game, "ad_get_drive", "601");
+    EXPECT_NEAR(std::stoi(countdownOf(main->buttonAddSpeed)), 356, 2);
+
+    int ended = 0;
+    for (auto& m : QZEventDispatcher::takeJournal()) ended += m.id == "MSG_REMOVE_SPEED_TOOL";
+    EXPECT_EQ(ended, 0);
+    game.shiftClock(400s);
+    game.run(1.1s);
+    EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(SPECIAL_ITEM_TYPE::DRIVE), 0);
+    EXPECT_FALSE(main->buttonAddSpeed->visible());
+    game.run(2s);
+    for (auto& m : QZEventDispatcher::takeJournal()) ended += m.id == "MSG_REMOVE_SPEED_TOOL" && m.payload == "601";
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(MainScreenRules, ABoughtVehicleStaysMountedAcrossTheRefreshAndARestart) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    mItem::Inst()->addItem("631", 1);
+    mgrGame::useSpecialTypeItem(SPECIAL_ITEM_TYPE::DRIVE, 631);
+    game.run(3s);
+    EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(SPECIAL_ITEM_TYPE::DRIVE), 631);
+    EXPECT_FALSE(main->buttonAddSpeed->visible());
+    game.restart();
+    mainScreenOf(game);
+    game.run(3s);
+    EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(SPECIAL_ITEM_TYPE::DRIVE), 631);
+}
+
+TEST(MainScreenRules, UnlimitedStackingCountsDownWhileItRunsAnotherVideoLengthensItAndItEndsOnItsRefill) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    EXPECT_FALSE(main->buttonLimitlessStack->visible());
+    watchVideo(game, "limitless_stack", "");
+    EXPECT_EQ(mItem::Inst()->getItemAmount("701"), 0);
+    ASSERT_TRUE(main->buttonLimitlessStack->visible());
+    int first = std::stoi(countdownOf(main->buttonLimitlessStack));
+    EXPECT_NEAR(first, 179, 2);
+    watchVideo(game, "limitless_stack", "");
+    EXPECT_NEAR(std::stoi(countdownOf(main->buttonLimitlessStack)), first + 180 - 3, 2);
+    game.shiftClock(400s);
+    game.run(1.1s);
+    EXPECT_FALSE(main->buttonLimitlessStack->visible());
+}
+
+TEST(MainScreenRules, BadgesFollowWhatCanBeBoughtNow) {
+    // A waiter for 600 coins once the recruit desk stands.
+    Tables waiter;
+    waiter.set("role_db/300", {{"id", "300"}, {"roleType", 3}})
+        .set("assistant_db/300", {{"id", "300"}, {"maxRecruitCount", 4}})
+        .set("role_count_icon_db/300/1",
+             {{"id", "300"}, {"count", "1"}, {"addCostAmount", 600}, {"preUnlockBuildingId", 8110}});
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}, {"8109", true}, {"8110", true}}}}), waiter};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    game.run(1.1s);
+    EXPECT_FALSE(badgeOn(main->buttonDeco));
+    EXPECT_FALSE(badgeOn(main->buttonRecruit));
+    // 600 coins: the second level of a decoration (600) and the waiter are affordable.
+    mItem::Inst()->addItem("2", 600);
+    game.run(1.1s);
+    EXPECT_TRUE(badgeOn(main->buttonDeco));
+    EXPECT_TRUE(badgeOn(main->buttonRecruit));
+    mItem::Inst()->subItem("2", 300);
+    game.run(1.1s);
+    EXPECT_FALSE(badgeOn(main->buttonDeco));
+    EXPECT_FALSE(badgeOn(main->buttonRecruit));
+}
+
+TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnce) {
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}, {"8110", true}}}})};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto tapOn = [&](const platform::Ref<platform::ui::Button>& button) {
+        auto check = platform::ui::checkTap(game.engine().system<platform::ui::UiSystem>(), *button);
+        ASSERT_TRUE(check.ok) << button->name() << ": " << check.why;
+        game.tap(check.point);
+        game.run(2s);
+    };
+    tapOn(main->buttonRecruit);
+    EXPECT_TRUE(Director::findPanel<PanelRecruit>());
+    Director::closePanel<PanelRecruit>();
+    game.run(1s);
+
+    const std::string quests = "screen ui://quest/PanelDailyQuest";
+    for (int i = 0; i < 2; ++i) tapOn(main->buttonQuest);
+    EXPECT_FALSE(Director::findPanel<PanelDailyQuest>());
+    EXPECT_EQ(std::count(platform::missingList().begin(), platform::missingList().end(), quests), 1);
+    EXPECT_FALSE(Director::isWaiting(Director::kOpenPanelRouter));
+}
