@@ -1,52 +1,65 @@
 #include "characters/visitors/visitor_stage.h"
 
-#include "framework/core/tools.h"
-#include "framework/ui/director.h"
-#include "platform/core/missing.h"
-#include "screens/panels/main_screen.h"
+#include "characters/bubbles/base_role_talk_script.h"
+#include "characters/role_types.h"
+#include "characters/visitors/guard.h"
+#include "stage/game/mgr_game.h"
+#include "stage/markers/stage_markers.h"
+#include "stage/stage_base.h"
 
 using platform::GameObject;
 using platform::Ref;
 
 namespace visitorStage {
 
+namespace {
+stageBase* stage() { return mgrGame::currStageBase().tryGet(); }
+Ref<GameObject> entrance() {
+    auto* s = stage();
+    auto* marker = s ? s->customerEntranceHolderScript.tryGet() : nullptr;
+    return marker ? marker->object() : Ref<GameObject>();
+}
+}  // namespace
+
 Ref<GameObject> root() {
-    auto main = Director::findPanel<PanelGame>();
-    return main ? main->stageObject : Ref<GameObject>();
+    auto* s = stage();
+    return s ? s->object() : Ref<GameObject>();
 }
 
 std::optional<glm::vec3> entrancePosition() {
-    auto stage = root();
-    auto entrance = stage ? stage->findDeep("customerEntranceHolder") : Ref<GameObject>();
-    if (!entrance) return std::nullopt;
-    return entrance->position();
+    auto at = entrance();
+    if (!at) return std::nullopt;
+    return at->position();
 }
 
 std::optional<glm::vec3> entranceChildPosition(std::string_view name) {
-    auto stage = root();
-    auto entrance = stage ? stage->findDeep("customerEntranceHolder") : Ref<GameObject>();
-    auto child = entrance ? entrance->find(name) : Ref<GameObject>();
+    auto at = entrance();
+    auto child = at ? at->find(name) : Ref<GameObject>();
     if (!child) return std::nullopt;
     return child->position();
 }
 
 bool randomMouseTarget(glm::vec3& pos) {
-    auto stage = root();
-    auto a = stage ? stage->findDeep("mouseMoveLeftTopHolder") : Ref<GameObject>();
-    auto b = stage ? stage->findDeep("mouseMoveRightBottomHolder") : Ref<GameObject>();
-    if (!a || !b) return false;
-    glm::vec3 p = a->position(), q = b->position();
-    float fx = static_cast<float>(Tools::random(100)) / 100.0f;
-    float fz = static_cast<float>(Tools::random(100)) / 100.0f;
-    pos = {p.x + (q.x - p.x) * fx, 0, p.z + (q.z - p.z) * fz};
-    return true;
+    auto* s = stage();
+    return s && s->randomGetMouseMoveTargetPos(pos);
 }
 
 Ref<GameObject> effectCollection() {
-    auto stage = root();
-    return stage ? stage->findDeep("effectCollection") : Ref<GameObject>();
+    auto* s = stage();
+    return s ? s->effectCollectionContainerObject : Ref<GameObject>();
 }
 
-void seatTrainVips(int /*most*/) { platform::reportMissing("stage VIP line"); }
+void seatTrainVips(int most) {
+    auto* s = stage();
+    if (!s) return;
+    s->adaptVipWaitCustomerPos();
+    for (int i = 0; i < most && s->getVipWaitCustomerCount() < mgrGame::MAX_WAIT_CUSTOMER_COUNT; ++i)
+        s->addVipWaitCustomer(0, 0);
+    while (s->getVipWaitCustomerCount() > 0 && s->tryAutoGenEatCustomer(true)) {
+    }
+    if (auto* guard = s->currBaoAnScript.tryGet())
+        if (auto talk = guard->gameObject().getComponentInChildren<baseRoleTalkScript>(true))
+            talk->showTalk(guard->roleType, BAOAN_TALK_STATUS::customerCome);
+}
 
 }  // namespace visitorStage
