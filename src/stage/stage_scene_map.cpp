@@ -135,7 +135,7 @@ void stageBase::adaptSceneDeco(const std::string& specialDecoType) {
         auto holder = mapChild(*map, row->setupBaseHolderName);
         if (!holder) continue;
         platform::Ref<stageBase> self(this);
-        auto place = [self, holder, type, id](platform::Ref<platform::GameObject> deco) {
+        auto place = [self, holder, type = type, id = id](platform::Ref<platform::GameObject> deco) {
             auto* stage = self.tryGet();
             if (!stage || !deco || !holder) return;
             auto slots = holder->children();

@@ -6,6 +6,7 @@
 // when every answer needs a video and no video can be shown.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "framework/core/event_data.h"
