@@ -7,6 +7,6 @@
 #include "framework/core/tools.h"
 
 namespace roles {
-inline int64_t nowMs() { return Tools::nowMillisecond(); }
-inline int64_t nowSec() { return Tools::nowSecond(); }
+inline int64_t nowMs() { return Tools::runMillisecond(); }
+inline int64_t nowSec() { return Tools::runSecond(); }
 }  // namespace roles

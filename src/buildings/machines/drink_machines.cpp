@@ -40,7 +40,7 @@ Ref<GameObject> takeTopIdleItem(GameObject& holder) {
 
 void drinkBeerMachine01Script::update() {
     if (_buildingId == 0) return;
-    int64_t now = Tools::nowMillisecond();
+    int64_t now = Tools::runMillisecond();
     if (now - lastCheckTime < checkGap) return;
     checkSlots(now);
 }

@@ -187,7 +187,7 @@ void storeGoodsCarScript::tryStartTrip() {
     if (bTransportint) return;
     auto* level = currentLevel();
     int64_t gap = level ? level->storeCarTransGapTime : 0;
-    if (Tools::nowMillisecond() < lastIdleTime + gap) return;
+    if (Tools::runMillisecond() < lastIdleTime + gap) return;
     std::vector<storeTranInfo> stops;
     for (auto& store : stores()) {
         int id = store->getBuildingId();
@@ -243,7 +243,7 @@ void storeGoodsCarScript::goNext() {
     auto& move = tw::moveLocal(object(), currCarOriginPos, kHomeSeconds);
     move.ease(tw::Ease::Linear).then(self, [](storeGoodsCarScript& cart) {
         cart.bTransportint = false;
-        cart.lastIdleTime = Tools::nowMillisecond();
+        cart.lastIdleTime = Tools::runMillisecond();
         cart.play("idle", "qi_idle");
     });
     moveTween = Ref<tw::Tween>(&move);

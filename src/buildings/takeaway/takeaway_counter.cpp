@@ -78,7 +78,7 @@ bool takeawayScript::repositionFoodHolderFunc(GameObject& holder, GameObject&) {
 void takeawayScript::onCustomerArrivedStay(customerScript& customer) {
     baseBuildingScript::onCustomerArrivedStay(customer);
     buildingStatus = BUILDING_STATUS::SERVICING;
-    customerArrivedTime = Tools::nowSecond();
+    customerArrivedTime = Tools::runSecond();
     addCustomer(customer.object());
     showNeedFoodTip(false);
     QZEventDispatcher::DispatchEvent("MSG_TAKEAWAY_NEW_CUSSTOMER_COMED");
@@ -110,7 +110,7 @@ void takeawayScript::settle(customerScript& customer) {
         buildingStatus = BUILDING_STATUS::IDLE;
     }
     if (auto* row = mgrTakeaway::getGoodRateConfigData())
-        mgrTakeaway::addGoodRate(Tools::nowSecond() - customerArrivedTime <= row->goodServiceTime ? 1 : -1);
+        mgrTakeaway::addGoodRate(Tools::runSecond() - customerArrivedTime <= row->goodServiceTime ? 1 : -1);
     auto body = customer.object();
     removeCustomer(body);
     cleanCustomer();

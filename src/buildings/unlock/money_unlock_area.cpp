@@ -243,7 +243,7 @@ void moneyUnlockAreaScript::tryInitBuildingObjectDataComponent() {
 void moneyUnlockAreaScript::onTriggerEnter(platform::Collider& other) {
     auto player = other.gameObject().getComponentInParent<playerScript>();
     if (!player || !bCanShowUnlockArea || bUnlockedBuilding) return;
-    cadence.enter(Tools::nowMillisecond());
+    cadence.enter(Tools::runMillisecond());
     hitedPlayerScript = player;
     scaleContainer(kHitScale);
 }
@@ -264,7 +264,7 @@ void moneyUnlockAreaScript::scaleContainer(float to) {
 }
 
 void moneyUnlockAreaScript::onHitTick() {
-    int64_t now = Tools::nowMillisecond();
+    int64_t now = Tools::runMillisecond();
     if (!hitedPlayerScript || JoyStick::activeDir() || !bCanShowUnlockArea || bUnlockedBuilding) return;
     if (!cadence.due(now)) return;
     cadence.tick(now);

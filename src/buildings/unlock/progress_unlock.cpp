@@ -50,7 +50,7 @@ void ProgressUnlockScript::tweenToProgress(float value, std::function<void()> ca
     }
     startProgress = progress;
     targetProgress = value;
-    startTime = Tools::nowMillisecond();
+    startTime = Tools::runMillisecond();
     currChangeDur = totalChangeDur * std::abs(targetProgress - startProgress) / 360.0f;
     completedCallback = std::move(callback);
     bChanging = true;
@@ -70,7 +70,7 @@ void ProgressUnlockScript::setFoodId(int foodId) { (void)db::get_food_db(std::to
 
 void ProgressUnlockScript::update() {
     if (!bChanging) return;
-    auto elapsed = static_cast<float>(Tools::nowMillisecond() - startTime);
+    auto elapsed = static_cast<float>(Tools::runMillisecond() - startTime);
     if (elapsed < currChangeDur) {
         setProgress(startProgress + elapsed / currChangeDur * (targetProgress - startProgress));
         return;
