@@ -27,6 +27,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
+#include "support/test_pictures.h"
 
 namespace fs = std::filesystem;
 using platform::Json;
@@ -121,6 +122,14 @@ void touch(DriveGame& game, const char* phase, double x, double y) {
     game.askFor({{"do", "touch"}, {"phase", phase}, {"x", x}, {"y", y}});
 }
 
+/// Draws the frame into the build folder's pictures, and over the committed one in docs/screens when asked to.
+template <class Game>
+void shot(Game& game, const std::string& name) {
+    auto file = test_support::testPicture(name + ".png");
+    auto reply = game.ask(Json{{"do", "shot"}, {"file", file}}.dump());
+    if (reply.value("ok", false)) test_support::refreshDocsPicture(file, "screens/" + name + ".png");
+}
+
 /// Whether the player's capsule (radius 0.4) overlaps a pad's 2.5-unit trigger square.
 bool onPad(glm::vec3 player, glm::vec3 pad) {
     float dx = std::max(0.0f, std::abs(player.x - pad.x) - 1.25f);
@@ -175,6 +184,7 @@ TEST(PadsInPlay, StandingStillPaysThePadOnItsCadenceTheGhostTurnsRealAndTheNextP
             paymentFrames.push_back(frame);
             coins = held;
             EXPECT_EQ(paidIn(now, "8104"), 500 - held) << "each payment is saved as it is made";
+            if (paymentFrames.size() == 15) shot(game, "pad_paying");  // half paid: the ghost and a half ring
         }
     }
     ASSERT_EQ(paymentFrames.size(), 30u);
@@ -300,7 +310,10 @@ TEST(SupplyInPlay, TheCartStocksEveryOpenStoreWithRoomAndDrivesHomeWhileTheBeerM
     std::vector<Store> stores = {{"8103", -9, {}}, {"8108", -2, {}}};
     std::vector<int> beer, beerRises;
     std::vector<glm::vec3> cart;
+    bool pictured = false;
     for (int sample = 0; sample < 160; ++sample) {  // 40 s, every quarter of a second
+        // Once the beer machine is full and the first trip is over, the player goes to watch the second one.
+        if (sample == 52) game.ask(R"({"do":"walk","x":-4,"z":14})");
         game.ask(R"({"do":"run","frames":15})");
         cart.push_back(positionOf(objectsUnder(game, "storeGoodsCarScript", "")[0]));
         for (auto& store : stores) {
@@ -308,6 +321,10 @@ TEST(SupplyInPlay, TheCartStocksEveryOpenStoreWithRoomAndDrivesHomeWhileTheBeerM
             if (!store.stock.empty() && now > store.stock.back())
                 store.nearest = std::min(store.nearest, std::abs(cart.back().x - store.x));
             store.stock.push_back(now);
+        }
+        if (!pictured && stores[1].stock.back() > 6) {
+            shot(game, "cart_at_store");
+            pictured = true;
         }
         int glasses = total(stockUnder(game, "stage01/buildings/pad_8106/"));
         if (!beer.empty() && glasses > beer.back()) beerRises.push_back(sample);
@@ -393,6 +410,7 @@ TEST(TakeawayInPlay, ACourierServedByThePlayerEarnsIncomeThatTheScreenShowsKeeps
     int coins = coinsIn(record(game));
     openTakeawayScreen(game);
     EXPECT_EQ(labelText(game, "cc_labelUnreceivedIncome"), std::to_string(income));
+    shot(game, "takeaway_screen");
     game.ask(R"({"do":"tap","screen":"PanelTakeawayDialog","node":"cc_buttonReward"})");
     game.ask(R"({"do":"run","seconds":1})");
     EXPECT_EQ(coinsIn(record(game)), coins + income);
