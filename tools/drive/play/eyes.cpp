@@ -58,6 +58,17 @@ void Eyes::look() {
         if (auto* view = viewOf(buildings_, pad->gameObject().getComponentInParent<baseBuildingScript>().tryGet()))
             view->coinPad = pad;
     }
+    // What lies ready is counted from the items themselves: only some pick-ups keep a count of their own.
+    for (auto& item : scene.findAll<carryFoodObjectScript>()) {
+        bool raw = false;
+        baseBuildingScript* building = nullptr;
+        for (auto o = item->gameObject().parent(); o && !building; o = o->parent()) {
+            raw = raw || o->name().starts_with("dropHolder");
+            building = o->getComponent<baseBuildingScript>().tryGet();
+        }
+        auto* view = viewOf(buildings_, building);
+        if (view && !raw && item->getFoodId() == view->makes) ++view->ready;
+    }
     for (auto& spot : scene.findAll<chefAreaScript>())
         if (auto* view = viewOf(buildings_, spot->gameObject().getComponentInParent<baseBuildingScript>().tryGet()))
             view->cookSpot = spot;
