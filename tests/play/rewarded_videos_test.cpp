@@ -354,3 +354,47 @@ TEST(RewardedVideos, TheRidePickUpOffersItsRideAndGoesAwayForItsPauseOnceAccepte
     EXPECT_NEAR(pickup->position().z, home.z, 0.01);
     EXPECT_EQ(game.ask(R"({"do":"stats"})")["faults"], Json::array());
 }
+
+TEST(RewardedVideos, TheStackingPickUpHidesForAMinuteOnceAcceptedAndTheSkinTrialOffersItsSkinOnce) {
+    DriveGame game{"stack-and-skin-pickups", {.channelPatch = R"({"silent":["/c/openAdv"]})"}};
+    game.ask(kStart);
+    game.ask(R"({"do":"run","seconds":6})");
+    auto stacking = stageObject("adPickups/adStackLimitness/content");
+    auto skin = stageObject("adPickups/adSkin");
+    ASSERT_TRUE(stacking && skin);
+
+    walk(game, 8, 1);
+    walk(game, 8, 11);
+    game.askFor({{"do", "walk"}, {"x", 11}, {"z", 13}, {"seconds", 3}}, true);  // the offer stops the walk
+    game.ask(R"({"do":"run","seconds":1})");
+    ASSERT_TRUE(isOpen(game, "PanelAdDrive"));
+    game.ask(R"({"do":"sdk"})");
+    tap(game, "PanelAdDrive", "cc_button_ad");
+    auto asked = askedVideo(game);
+    EXPECT_EQ(pointOf(asked).first, "limitless_stack");
+    EXPECT_FALSE(stacking->activeSelf());
+    int before = item("701");
+    reply(game, 1, asked);
+    reply(game, 1, asked);
+    EXPECT_EQ(item("701"), before - 1);  // paid once, by the main screen
+    game.ask(R"({"do":"run","seconds":1})");
+    walk(game, 8, 11);
+    game.ask(R"({"do":"run","seconds":50})");
+    EXPECT_FALSE(stacking->activeSelf());
+    game.ask(R"({"do":"run","seconds":10})");
+    EXPECT_TRUE(stacking->activeSelf());
+
+    // The skin trial offers its skin once; declined, it is gone for the rest of the visit.
+    walk(game, -8, 11);
+    walk(game, -11, 13);
+    game.ask(R"({"do":"run","seconds":1})");
+    ASSERT_TRUE(isOpen(game, "PanelAdSkin"));
+    tap(game, "PanelAdSkin", "cc_button_no");
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_FALSE(skin->activeSelf());
+    walk(game, -8, 11);
+    walk(game, -11, 13);
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_FALSE(isOpen(game, "PanelAdSkin"));
+    EXPECT_EQ(game.ask(R"({"do":"stats"})")["faults"], Json::array());
+}
