@@ -58,12 +58,13 @@ void Eyes::look() {
         if (auto* view = viewOf(buildings_, pad->gameObject().getComponentInParent<baseBuildingScript>().tryGet()))
             view->coinPad = pad;
     }
-    // What lies ready is counted from the items themselves: only some pick-ups keep a count of their own.
+    // What lies ready is counted from the items themselves (only some pick-ups keep a count of their own),
+    // leaving out raw food laid on a drop and what is still being made.
     for (auto& item : scene.findAll<carryFoodObjectScript>()) {
         bool raw = false;
         baseBuildingScript* building = nullptr;
         for (auto o = item->gameObject().parent(); o && !building; o = o->parent()) {
-            raw = raw || o->name().starts_with("dropHolder");
+            raw = raw || o->name().starts_with("dropHolder") || o->name() == "makeHolder";
             building = o->getComponent<baseBuildingScript>().tryGet();
         }
         auto* view = viewOf(buildings_, building);

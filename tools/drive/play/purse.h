@@ -1,8 +1,8 @@
 #pragma once
 // The thoughtful player's sense of money. Of each gain of coins it sets a share aside for staff and
-// upgrades and keeps the rest for the pads, so that the pads get about three coins in five, as a player
-// who wants the next building first would. It also knows, by reading the game's tables and records, which
-// pad of the chain comes next, and which hire or upgrade is the cheapest to buy now.
+// upgrades, about two coins in five; the desks are paid from that share only, while the next pad of the
+// chain takes all the coins as soon as they pay it off. It also knows, by reading the game's tables and
+// records, which pad comes next and which hire or upgrade is the cheapest to buy now.
 
 #include <glm/glm.hpp>
 
@@ -35,8 +35,6 @@ public:
 
     /// Notes the coins now: of a gain, the share for the side is set aside.
     void look(int coins);
-    /// What may go to the pads now.
-    int forPads(int coins) const { return coins - aside_; }
     /// What may go to hires and upgrades now.
     int aside() const { return aside_; }
     /// Coins paid for a hire or an upgrade come off the side money.

@@ -29,6 +29,8 @@
 #include "drive/play/shopping.h"
 #include "host/game_host.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/navigation_system.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 
@@ -44,6 +46,9 @@ constexpr int kKeepTakingFrames = 45;      // at a pick-up, wait this long for t
 constexpr float kNoProgress = 0.15f;       // units gained over kStuckFrames that count as stuck
 constexpr int kShopAgainFrames = 60 * 20;  // after a visit to a desk, the next one waits this long
 constexpr float kCoinsOnTheWay = 6;        // coins this near are picked up before a pad or a desk
+constexpr float kCornerReached = 0.25f;    // a corner of the way this near is passed
+constexpr int kKeepFrames = 60 * 8;        // an errand is kept this long on the way unless it is reached
+constexpr int kDwellFrames = 120;          // and this long once there, unless something changes hands
 
 struct Errand {
     glm::vec2 at{0};
@@ -92,10 +97,28 @@ public:
         if (dialogs_.answer()) return think();
         if (guide_.act()) return;
         auto errand = choose();
+        // A way once taken is kept a while, so that two errands of nearly equal weight do not pull the player
+        // to and fro; once there, the player stays until something changes hands or a while has passed.
+        if (errand && current_ && current_->why != errand->why) {
+            bool underway = !arrivedAt_ && frame() < keepUntil_;
+            bool dwelling = arrivedAt_ && frame() - *arrivedAt_ < kDwellFrames &&
+                            eyes_.carrying() == carriedOnArrival_ && eyes_.coins() == coinsOnArrival_;
+            if (underway || dwelling) errand = current_;
+        }
+        if (errand && (!current_ || current_->why != errand->why || glm::distance(current_->at, errand->at) > 0.01f)) {
+            keepUntil_ = frame() + kKeepFrames;
+            arrivedAt_.reset();
+        }
+        current_ = errand;
         if (errand)
             go(*errand);
         else
             hand_.letGo();
+        if (arrived_ && !arrivedAt_) {
+            arrivedAt_ = frame();
+            carriedOnArrival_ = eyes_.carrying();
+            coinsOnArrival_ = eyes_.coins();
+        }
         think();
     }
 
@@ -121,10 +144,11 @@ private:
         return std::nullopt;
     }
 
-    /// The next pad of the chain, once the money kept for pads pays it off in one stay.
+    /// The next pad of the chain, once the coins pay it off in one stay: the pads come first, and what was set
+    /// aside for the desks goes to a pad that it completes.
     std::optional<Errand> payPad() {
         auto pad = Purse::nextPad();
-        if (!pad || pad->missing <= 0 || purse_.forPads(eyes_.coins()) < pad->missing) return std::nullopt;
+        if (!pad || pad->missing <= 0 || eyes_.coins() < pad->missing) return std::nullopt;
         return errandTo(*pad->area.tryGet(), "the next pad");
     }
 
@@ -236,11 +260,23 @@ private:
         for (auto& view : eyes_.buildings()) {
             auto* spot = view.cookSpot.tryGet();
             auto stove = platform::refCast<zaotai01Script>(view.building);
-            if (!spot || !stove || spot->isChefWorking() || stocked(view)) continue;
+            if (!spot || !stove || spot->isChefWorking() || view.ready >= wanted(view.makes)) continue;
             if (!stove->dropHolder1 || stove->dropHolder1->childCount() == 0) continue;
             return errandTo(*spot, "a stove to cook at");
         }
         return std::nullopt;
+    }
+
+    /// How many of a food the seated guests still wait for, less what the player carries.
+    int wanted(int food) const {
+        int left = 0;
+        for (auto& table : eyes_.buildings()) {
+            if (table.type != BUILDING_TYPE::EAT || !table.building) continue;
+            if (auto need = table.building->getCustomerLeftNeedFoodInfoDict())
+                if (auto* info = need->find(std::to_string(food)))
+                    left += std::max(0, info->needCount - info->gotCount);
+        }
+        return left - eyes_.carrying(food);
     }
 
     /// The raw items lying on a stove's or station's drop holders.
@@ -277,7 +313,8 @@ private:
         // An area's ground is reached at its nearest point; inside it, the player is there already.
         glm::vec2 aim = errand.region ? glm::clamp(at, errand.region->first, errand.region->second) : errand.at;
         float distance = glm::distance(at, aim);
-        if (distance <= (errand.region ? 0.01f : kArrived)) {
+        arrived_ = distance <= (errand.region ? 0.01f : kArrived);
+        if (arrived_) {
             hand_.letGo();
             stuckSince_ = frame();
             bestDistance_ = distance;
@@ -301,7 +338,24 @@ private:
             stuckSince_ = frame() + kDetourFrames;
             bestDistance_ = std::numeric_limits<float>::max();
         }
-        hand_.steer(at, aim);
+        auto way = wayTowards(at, aim);
+        hand_.steer(at, way);
+    }
+
+    /// The next corner of the walkable way from the player to the aim, round what stands between; the aim
+    /// itself when the way is straight or not known.
+    glm::vec2 wayTowards(glm::vec2 at, glm::vec2 aim) {
+        auto* navigation = context_.engine().findSystem<platform::NavigationSystem>();
+        auto* player = eyes_.player();
+        if (!navigation || !player) return aim;
+        float y = player->gameObject().position().y;
+        auto corners = navigation->mesh().pathCorners({at.x, y, at.y}, {aim.x, y, aim.y});
+        if (!corners) return aim;
+        for (std::size_t i = 1; i + 1 < corners->size(); ++i) {
+            glm::vec2 corner{(*corners)[i].x, (*corners)[i].z};
+            if (glm::distance(corner, at) > kCornerReached) return corner;
+        }
+        return aim;
     }
 
     DriveContext& context_;
@@ -315,6 +369,12 @@ private:
     int64_t shoppedAt_ = -kShopAgainFrames;
     std::optional<glm::vec2> target_;
     std::optional<Errand> takingAt_;
+    std::optional<Errand> current_;
+    int64_t keepUntil_ = 0;
+    bool arrived_ = false;
+    std::optional<int64_t> arrivedAt_;
+    int carriedOnArrival_ = 0;
+    int coinsOnArrival_ = 0;
     float bestDistance_ = std::numeric_limits<float>::max();
     int64_t stuckSince_ = 0;
     int64_t detourUntil_ = 0;
