@@ -3,10 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "buildings/areas/carry_food_object.h"
+#include "buildings/coins/coin.h"
 #include "buildings/machines/drink_machines.h"
+#include "buildings/machines/popcorn_machine.h"
 #include "buildings/store/store.h"
 #include "buildings/takeaway/takeaway_counter.h"
+#include "characters/customers/customer_script.h"
+#include "characters/role_types.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/core/pool.h"
 #include "framework/data/cfg_loader.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -217,4 +222,103 @@ TEST(TakeawayCounter, KeepsAPresetStockApartFromTheFoodsHandedToCouriers) {
     ASSERT_TRUE(seats);
     EXPECT_EQ(seats->front().holder->name(), "customerHolder1");
     EXPECT_EQ(seats->front().holderIndex, 0);
+}
+
+namespace {
+
+// The popcorn machine stands on no stage; its content is made here as its prefab makes it.
+const Json kPopcornRows = {
+    {"food_db",
+     {{"1003", {{"id", "1003"}, {"carryHeight", 0.3}}},
+      {"1109", {{"id", "1109"}, {"carryHeight", 0.3}, {"price", 12}}}}},
+    {"building_db", {{"8150", {{"id", "8150"}, {"buildingType", 21}, {"dropFoodId1", 1003}, {"carryFoodId", 1109}}}}},
+};
+
+struct Popcorn {
+    Supply w{kPopcornRows};
+    Ref<GameObject> o = w.engine.scene().create("popcorn", w.street);
+    Ref<popcornMachineScript> machine;
+
+    Popcorn() {
+        for (const char* holder : {"dropHolder1", "makeHolder", "carryHolder", "customerHolder1", "customerHolder2"})
+            w.engine.scene().create(holder, o);
+        w.engine.scene().create("pile", w.engine.scene().create("receiveMoneyArea", o));
+        for (int i = 0; i < 20; ++i) {  // the coins a payment lays
+            auto coin = w.engine.scene().create("qian");
+            coin->addComponent<QianScript>();
+            coin->setActive(false);
+            Pool::Inst().putByKey(POOL_KEY_TYPE::qian, coin);
+        }
+        machine = o->addComponent<popcornMachineScript>();
+        w.play(0.1);
+        machine->setBuildingId(8150);
+    }
+    int count(const char* holder) { return static_cast<int>(o->find(holder)->childCount()); }
+    void lay(const char* holder, int food, int n) {
+        for (int i = 0; i < n; ++i)
+            mgrGame::genCarryFoodObject(food, o->find(holder))->getComponent<carryFoodObjectScript>()->bIdle = true;
+    }
+    Ref<customerScript> customer(int bags) {
+        auto body = w.engine.scene().create("customer", w.street);
+        w.engine.scene().create("Guadian_carray", body)->setLocalPosition({0, 2, 0});
+        auto c = body->addComponent<customerPopcornScript>();
+        w.play(0.1);
+        c->addNeedFood(1109, bags);
+        c->customerActionStep = CUSTOMER_ACTION_STEP::WAIT_SERVICE;
+        machine->addCustomer(body);
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST(PopcornMachine, PopsOneCobABatchEveryFivePointOneSecondsAndStopsWithFourBagsWaiting) {
+    Popcorn p;
+    p.lay("dropHolder1", 1003, 3);
+    p.w.play(0.1);
+    EXPECT_TRUE(p.machine->bMaking);
+    EXPECT_EQ(p.count("dropHolder1"), 2) << "one cob a batch";
+    p.w.play(3.9);  // jump 0.5 s, cook 3.3 s, burst 0.3 s
+    EXPECT_EQ(p.count("carryHolder"), 0);
+    p.w.play(0.3);
+    EXPECT_EQ(p.count("carryHolder"), 1);
+    EXPECT_TRUE(p.machine->bMaking) << "cooling down";
+    p.w.play(1.0);  // 5.3 s after the start: the next batch has begun
+    EXPECT_EQ(p.count("dropHolder1"), 1);
+    EXPECT_EQ(p.count("carryHolder"), 1);
+    EXPECT_EQ(p.o->find("carryHolder")->child(0)->getComponent<carryFoodObjectScript>()->foodId, 1109);
+
+    // A full shelf: the cob waits.
+    Popcorn full;
+    full.lay("carryHolder", 1109, 4);
+    full.lay("dropHolder1", 1003, 1);
+    full.w.play(3);
+    EXPECT_FALSE(full.machine->bMaking);
+    EXPECT_EQ(full.count("dropHolder1"), 1);
+}
+
+TEST(PopcornMachine, ItsCustomerTakesTheBagsFromTheBottomPaysAndLeavesButNotWhileThirtyCoinsLie) {
+    for (bool coinsLying : {false, true}) {
+        SCOPED_TRACE(coinsLying ? "more than 30 coins lying" : "no coins lying");
+        Popcorn p;
+        p.lay("carryHolder", 1109, 3);
+        auto bottom = p.o->find("carryHolder")->child(0);
+        if (coinsLying)
+            for (int i = 0; i < 31; ++i) p.machine->qianObjectList->push_back(p.w.engine.scene().create("coin"));
+        auto c = p.customer(2);
+        p.w.play(0.05);
+        ASSERT_EQ(p.count("carryHolder"), 2);
+        EXPECT_EQ(bottom->parent()->name(), "Guadian_carray") << "the bottom bag first";
+        p.w.play(1.5);
+        EXPECT_EQ(p.count("carryHolder"), 1);
+        EXPECT_EQ(c->customerActionStep, CUSTOMER_ACTION_STEP::BACK_HOME);
+        EXPECT_TRUE(p.machine->customerObjectList.empty());
+        auto& pile = *p.o->find("receiveMoneyArea")->child(0);
+        if (coinsLying) {
+            EXPECT_EQ(pile.childCount(), 0u) << "nothing paid";
+        } else {
+            ASSERT_EQ(pile.childCount(), 10u) << "24 coins' worth, laid as the least pile of 10";
+            EXPECT_EQ(pile.child(0)->getComponent<QianScript>()->moneyValue, 24) << "two bags of 12";
+        }
+    }
 }
