@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "buildings/ad_pickups/ad_pickups.h"
 #include "channel/ads/ad_points.h"
 #include "channel/mgr_sdk.h"
 #include "channel/statistics/game_statistics.h"
@@ -397,4 +399,38 @@ TEST(RewardedVideos, TheStackingPickUpHidesForAMinuteOnceAcceptedAndTheSkinTrial
     game.ask(R"({"do":"run","seconds":1})");
     EXPECT_FALSE(isOpen(game, "PanelAdSkin"));
     EXPECT_EQ(game.ask(R"({"do":"stats"})")["faults"], Json::array());
+}
+
+TEST(RewardedVideos, TheRidePickUpShowsOnlyRidesThatRunOutWhoseBuildingIsOpen) {
+    // 602 is opened from the start; 603 still waits for its building; 631 is a shop vehicle the player owns,
+    // with no end: a video must never give it.
+    const char* tables =
+        R"({"drive_template_db": {"602": {"preUnlockBuildingId": 0}, "631": {"preUnlockBuildingId": 0}},
+                             "item_db": {"631": {"initCount": 1}}})";
+    DriveGame game{"ride-rolls",
+                   {.channelPatch = {}, .width = 576, .height = 1024, .seed = 7, .save = {}, .tables = tables}};
+    game.ask(kStart);
+    std::set<int> shown;
+    for (int i = 0; i < 12; ++i) {
+        game.ask(R"({"do":"run","seconds":6})");
+        auto pickup = stageObject("adDriveHolder/adDrive");
+        ASSERT_TRUE(pickup);
+        shown.insert(pickup->getComponent<adDriveScript>()->getDriveId());
+    }
+    EXPECT_EQ(shown, (std::set<int>{601, 602}));
+}
+
+TEST(RewardedVideos, WithTheAutoSwitchOnTheRidePickUpAsksAtOnceAndShowsItsVideoBadge) {
+    DriveGame game{"ride-auto",
+                   {.channelPatch = R"({"silent":["/c/openAdv"], "remote": {"b_auto_show_ad_drive": 1}})"}};
+    game.ask(kStart);
+    game.ask(R"({"do":"run","seconds":6})");
+    auto pickup = stageObject("adDriveHolder/adDrive");
+    ASSERT_TRUE(pickup);
+    EXPECT_TRUE(pickup->find("root/icon")->activeSelf());
+    game.ask(R"({"do":"sdk"})");
+    game.askFor({{"do", "walk"}, {"x", 8}, {"z", -1}, {"seconds", 3}}, true);
+    EXPECT_FALSE(isOpen(game, "PanelAdDrive"));
+    EXPECT_EQ(pointOf(askedVideo(game)), std::make_pair(std::string("ad_get_drive"), std::string("601")));
+    EXPECT_LT(pickup->position().y, -5);
 }
