@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "buildings/ad_pickups/ad_pickups.h"
 #include "channel/ads/ad_points.h"
 #include "channel/mgr_sdk.h"
 #include "channel/statistics/game_statistics.h"
@@ -397,4 +399,71 @@ TEST(RewardedVideos, TheStackingPickUpHidesForAMinuteOnceAcceptedAndTheSkinTrial
     game.ask(R"({"do":"run","seconds":1})");
     EXPECT_FALSE(isOpen(game, "PanelAdSkin"));
     EXPECT_EQ(game.ask(R"({"do":"stats"})")["faults"], Json::array());
+}
+
+TEST(RewardedVideos, TheRidePickUpShowsOnlyRidesThatRunOutWhoseBuildingIsOpen) {
+    // 602 is opened from the start; 603 still waits for its building; 631 is a shop vehicle the player owns,
+    // with no end: a video must never give it.
+    const char* tables =
+        R"({"drive_template_db": {"602": {"preUnlockBuildingId": 0}, "631": {"preUnlockBuildingId": 0}},
+                             "item_db": {"631": {"initCount": 1}}})";
+    DriveGame game{"ride-rolls",
+                   {.channelPatch = {}, .width = 576, .height = 1024, .seed = 7, .save = {}, .tables = tables}};
+    game.ask(kStart);
+    std::set<int> shown;
+    for (int i = 0; i < 12; ++i) {
+        game.ask(R"({"do":"run","seconds":6})");
+        auto pickup = stageObject("adDriveHolder/adDrive");
+        ASSERT_TRUE(pickup);
+        shown.insert(pickup->getComponent<adDriveScript>()->getDriveId());
+    }
+    EXPECT_EQ(shown, (std::set<int>{601, 602}));
+}
+
+TEST(RewardedVideos, WithTheAutoSwitchOnTheRidePickUpAsksAtOnceAndShowsItsVideoBadge) {
+    DriveGame game{"ride-auto",
+                   {.channelPatch = R"({"silent":["/c/openAdv"], "remote": {"b_auto_show_ad_drive": 1}})"}};
+    game.ask(kStart);
+    game.ask(R"({"do":"run","seconds":6})");
+    auto pickup = stageObject("adDriveHolder/adDrive");
+    ASSERT_TRUE(pickup);
+    EXPECT_TRUE(pickup->find("root/icon")->activeSelf());
+    game.ask(R"({"do":"sdk"})");
+    game.askFor({{"do", "walk"}, {"x", 8}, {"z", -1}, {"seconds", 3}}, true);
+    EXPECT_FALSE(isOpen(game, "PanelAdDrive"));
+    EXPECT_EQ(pointOf(askedVideo(game)), std::make_pair(std::string("ad_get_drive"), std::string("601")));
+    EXPECT_LT(pickup->position().y, -5);
+}
+
+TEST(RewardedVideos, WithTheRewardPopUpOnTheVideoAndTheDayArePaidBeforeThePopUpWhichOnlyShowsThem) {
+    DriveGame game{"reward-pop-up",
+                   {.channelPatch = R"({"silent":["/c/openAdv"], "remote": {"b_show_item_got_reward_ui": 1}})"}};
+    game.ask(kStart);
+    game.ask(R"({"do":"open","screen":"PanelDailyMoneyDialog"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    game.ask(R"({"do":"sdk"})");
+    tap(game, "PanelDailyMoneyDialog", "cc_buttonLvupAd");
+    auto asked = askedVideo(game);
+    int before = coins();
+    reply(game, 1, asked);
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_EQ(coins(), before + 300);  // paid with the answer
+    ASSERT_TRUE(isOpen(game, "PanelItemGet"));
+    tap(game, "PanelItemGet", "cc_buttonYes");
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_EQ(coins(), before + 300);
+    EXPECT_FALSE(isOpen(game, "PanelItemGet"));
+
+    // The day's claim too: paid and saved at once, whether or not the pop-up is ever confirmed.
+    game.ask(R"({"do":"open","screen":"PanelSign"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    tap(game, "PanelSign", "cc_buttonSign");
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_EQ(coins(), before + 600);
+    ASSERT_TRUE(isOpen(game, "PanelItemGet"));
+    game.ask(R"({"do":"run","seconds":2})");
+    game.restart();  // quit with the pop-up still up
+    game.ask(kStart);
+    EXPECT_EQ(coins(), before + 600);
+    EXPECT_EQ(mgrSign::get7Signin().count, 1);
 }

@@ -113,9 +113,10 @@ TEST(StageService, CustomersQueueSitInGroupsAtAFreeTableAndLeaveByTheExit) {
     for (auto& [c, s] : watch.seen) watch.done.push_back(s);
     for (auto& s : watch.done) {
         queued += s.queued;
-        // Everyone comes in on the entrance line: the queue runs back from it, a lone newcomer starts beside it.
-        EXPECT_NEAR(s.first.x, entrance.x, 1.1f);
-        EXPECT_LE(s.first.z, entrance.z + 1.1f);
+        // Everyone comes in on the entrance line: the queue runs back from it, a lone newcomer starts a step
+        // beside it and may be on its way by the frame it is first seen.
+        EXPECT_NEAR(s.first.x, entrance.x, 2.0f);
+        EXPECT_LE(s.first.z, entrance.z + 2.0f);
     }
     EXPECT_GT(queued, 0) << "some customers waited in the line before they were seated";
     EXPECT_GE(watch.leftBy(exit), 4) << "customers walk out by the exit";

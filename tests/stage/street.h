@@ -17,14 +17,17 @@ inline platform::Ref<stageBase> stageOf(harness::Game& game) {
     return mgrGame::currStageBase();
 }
 
-/// reputation: added on top of what the buildings give.
-inline platform::Ref<stageBase> open(harness::Game& game, std::initializer_list<int> buildings, int reputation = 0) {
+/// reputation: added on top of what the buildings give; guideOver false leaves the guided start to run.
+inline platform::Ref<stageBase> open(harness::Game& game, std::initializer_list<int> buildings, int reputation = 0,
+                                     bool guideOver = true) {
     if (!stageOf(game)) return {};
     if (reputation > 0) mItem::Inst()->addItem("5", reputation, -1, 0);
     mgrGame::markFirstGuidePlayer();
     for (int id : buildings) mgrGame::markUnlockedBuildingId(id);
-    mgrGame::markCompletedStageGuideId(210);
-    mgrGame::markUnlockedBuildingId(8106);
+    if (guideOver) {
+        mgrGame::markCompletedStageGuideId(210);
+        mgrGame::markUnlockedBuildingId(8106);
+    }
     game.restart();
     return stageOf(game);
 }

@@ -10,6 +10,7 @@
 #include "buildings/areas/trash_can.h"
 #include "buildings/base/base_building.h"
 #include "buildings/coins/receive_money_area.h"
+#include "buildings/machines/drink_machines.h"
 #include "buildings/production/chef_area.h"
 #include "characters/guide/guide_finger_object_script.h"
 #include "characters/player_script.h"
@@ -58,18 +59,9 @@ void Eyes::look() {
         if (auto* view = viewOf(buildings_, pad->gameObject().getComponentInParent<baseBuildingScript>().tryGet()))
             view->coinPad = pad;
     }
-    // What lies ready is counted from the items themselves (only some pick-ups keep a count of their own),
-    // leaving out raw food laid on a drop and what is still being made.
-    for (auto& item : scene.findAll<carryFoodObjectScript>()) {
-        bool raw = false;
-        baseBuildingScript* building = nullptr;
-        for (auto o = item->gameObject().parent(); o && !building; o = o->parent()) {
-            raw = raw || o->name().starts_with("dropHolder") || o->name() == "makeHolder";
-            building = o->getComponent<baseBuildingScript>().tryGet();
-        }
-        auto* view = viewOf(buildings_, building);
-        if (view && !raw && item->getFoodId() == view->makes) ++view->ready;
-    }
+    for (auto& view : buildings_)
+        for (auto& pick : view.pickUps)
+            if (pick) view.ready += readyAt(*pick);
     for (auto& spot : scene.findAll<chefAreaScript>())
         if (auto* view = viewOf(buildings_, spot->gameObject().getComponentInParent<baseBuildingScript>().tryGet()))
             view->cookSpot = spot;
@@ -121,6 +113,17 @@ std::optional<glm::vec2> Eyes::guideMarker(int step) const {
             return ground(*component);
     }
     return std::nullopt;
+}
+
+int Eyes::readyAt(baseCarryAreaScript& pickUp) {
+    if (int counted = pickUp.getOwnedCarryObjectCount(); counted > 0) return counted;
+    auto building = pickUp.getBuilding();
+    auto holder = building ? building->gameObject().find("carryHolder") : platform::Ref<platform::GameObject>();
+    if (!holder) return 0;
+    int ready = 0;
+    for (auto& item : holder->children())
+        if (item && machines::isReady(*item)) ++ready;
+    return ready;
 }
 
 std::optional<glm::vec2> Eyes::guidePointer() const {

@@ -298,7 +298,7 @@ private:
         for (auto& view : eyes_.buildings()) {
             if (view.makes != food || view.ready <= 0) continue;
             for (auto& pick : view.pickUps) {
-                if (!pick) continue;
+                if (!pick || Eyes::readyAt(*pick) <= 0) continue;
                 auto errand = errandTo(*pick, why);
                 float d = glm::distance(errand.at, eyes_.playerAt());
                 if (d < nearest) nearest = d, best = errand;
