@@ -63,9 +63,11 @@ Seen seenIn(const Json& record, double second) {
     if (items.is_object() && items.contains("2")) seen.coins = items["2"].value("amount", 0);
     auto game = Json::parse(record.value("mgrGame", "{}"), nullptr, false);
     if (!game.is_object()) return seen;
-    for (auto& [id, open] : game.value("unlockedBuildingIdDict", Json::object()).items())
-        if (open.is_boolean() && open.get<bool>()) seen.open[id] = true;
-    for (auto& [id, sum] : game.value("unlockBuildingId2CostedMoneyDict", Json::object()).items())
+    const Json open = game.value("unlockedBuildingIdDict", Json::object());
+    const Json paid = game.value("unlockBuildingId2CostedMoneyDict", Json::object());
+    for (auto& [id, isOpen] : open.items())
+        if (isOpen.is_boolean() && isOpen.get<bool>()) seen.open[id] = true;
+    for (auto& [id, sum] : paid.items())
         if (sum.is_number_integer()) seen.paid[id] = sum.get<int>();
     return seen;
 }

@@ -48,6 +48,19 @@ int chainIndex(int building) {
     return index;
 }
 
+/// A stove or station makes nothing until a store gives its raw food, yet guests order its dish as soon as
+/// it opens, and wait. So one whose raw food no open store gives is bought only with that store's price too.
+int storeStillToBuy(const db_d::building_db& kitchen) {
+    if (kitchen.dropFoodId1 == 0 || kitchen.buildingType == BUILDING_TYPE::MAT_STORE) return 0;
+    for (auto& [id, row] : db::get_building_db_map()) {
+        if (row.carryFoodId != kitchen.dropFoodId1 || row.buildingType != BUILDING_TYPE::MAT_STORE) continue;
+        int store = std::stoi(id);
+        if (mgrGame::isUnlockedBuildingId(store)) return 0;
+        return std::max(0, row.costMoney - mgrGame::getUnlockBuildingCostedMoney(store));
+    }
+    return 0;
+}
+
 }  // namespace
 
 void Purse::look(int coins) {
@@ -66,8 +79,11 @@ std::optional<Pad> Purse::nextPad() {
         int index = chainIndex(area->buildingId);
         if (next && index >= nextIndex) continue;
         auto at = area->gameObject().position();
-        next = Pad{
-            area, area->buildingId, std::max(0, area->buildingData->costMoney - area->costedMoneyNum), {at.x, at.z}};
+        next = Pad{area,
+                   area->buildingId,
+                   std::max(0, area->buildingData->costMoney - area->costedMoneyNum),
+                   storeStillToBuy(*area->buildingData),
+                   {at.x, at.z}};
         nextIndex = index;
     }
     return next;

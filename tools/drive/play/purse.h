@@ -18,7 +18,8 @@ namespace drive::play {
 struct Pad {
     platform::Ref<moneyUnlockAreaScript> area;
     int building = 0;
-    int missing = 0;  // coins still to pay
+    int missing = 0;    // coins still to pay
+    int thenStore = 0;  // for a kitchen whose raw food no open store gives: the price of the store that does
     glm::vec2 at{0};
 };
 

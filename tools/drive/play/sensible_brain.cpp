@@ -148,7 +148,7 @@ private:
     /// aside for the desks goes to a pad that it completes.
     std::optional<Errand> payPad() {
         auto pad = Purse::nextPad();
-        if (!pad || pad->missing <= 0 || eyes_.coins() < pad->missing) return std::nullopt;
+        if (!pad || pad->missing <= 0 || eyes_.coins() < pad->missing + pad->thenStore) return std::nullopt;
         return errandTo(*pad->area.tryGet(), "the next pad");
     }
 
@@ -298,7 +298,7 @@ private:
         for (auto& view : eyes_.buildings()) {
             if (view.makes != food || view.ready <= 0) continue;
             for (auto& pick : view.pickUps) {
-                if (!pick || Eyes::readyAt(*pick) <= 0) continue;
+                if (!pick) continue;
                 auto errand = errandTo(*pick, why);
                 float d = glm::distance(errand.at, eyes_.playerAt());
                 if (d < nearest) nearest = d, best = errand;
