@@ -135,3 +135,28 @@ TEST(GuidedStart, CoinsMoveByExactlyWhatIsCreditedAndPaid) {
     EXPECT_EQ(end.coins, 0);
     expectTheGuideDone(end);
 }
+
+// The save keeps the running step but not what the hands held nor the counts, so a restart part-way leaves
+// the pointer asking for food the player no longer has, or for a bill that went with the guest. The test
+// player comes by it again as a person would, and the guided start still ends with every step and pad done.
+TEST(GuidedStart, ARestartPartWayResumesAtTheRunningStepAndStillFinishes) {
+    for (int doneStep : {204, 207, 208}) {
+        SCOPED_TRACE("restarted after step " + std::to_string(doneStep));
+        DriveGame game("guided-restart-" + std::to_string(doneStep), DriveSettings{.channelPatch = {}, .seed = 3});
+        startOnTheStreet(game);
+        auto key = std::to_string(doneStep);
+        for (double played = 0; played < kGuideSeconds; played += kChunkSeconds) {
+            game.askFor({{"do", "play"}, {"seconds", kChunkSeconds}, {"until", "guide"}});
+            if (saved(game).game["completedStageGuideDict"].contains(key)) break;
+        }
+        ASSERT_TRUE(saved(game).game["completedStageGuideDict"].contains(key));
+        game.restart();
+        startOnTheStreet(game);
+        EXPECT_TRUE(saved(game).game["completedStageGuideDict"].contains(key));
+        auto reply = game.askFor({{"do", "play"}, {"seconds", kGuideSeconds}, {"until", "guide"}});
+        EXPECT_EQ(reply["reached"], true) << reply.dump();
+        expectTheGuideDone(saved(game));
+        auto stats = game.ask(R"({"do":"stats"})");
+        EXPECT_EQ(stats["faults"], Json::array()) << stats["faults"].dump();
+    }
+}

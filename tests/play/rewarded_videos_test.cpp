@@ -434,3 +434,36 @@ TEST(RewardedVideos, WithTheAutoSwitchOnTheRidePickUpAsksAtOnceAndShowsItsVideoB
     EXPECT_EQ(pointOf(askedVideo(game)), std::make_pair(std::string("ad_get_drive"), std::string("601")));
     EXPECT_LT(pickup->position().y, -5);
 }
+
+TEST(RewardedVideos, WithTheRewardPopUpOnTheVideoAndTheDayArePaidBeforeThePopUpWhichOnlyShowsThem) {
+    DriveGame game{"reward-pop-up",
+                   {.channelPatch = R"({"silent":["/c/openAdv"], "remote": {"b_show_item_got_reward_ui": 1}})"}};
+    game.ask(kStart);
+    game.ask(R"({"do":"open","screen":"PanelDailyMoneyDialog"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    game.ask(R"({"do":"sdk"})");
+    tap(game, "PanelDailyMoneyDialog", "cc_buttonLvupAd");
+    auto asked = askedVideo(game);
+    int before = coins();
+    reply(game, 1, asked);
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_EQ(coins(), before + 300);  // paid with the answer
+    ASSERT_TRUE(isOpen(game, "PanelItemGet"));
+    tap(game, "PanelItemGet", "cc_buttonYes");
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_EQ(coins(), before + 300);
+    EXPECT_FALSE(isOpen(game, "PanelItemGet"));
+
+    // The day's claim too: paid and saved at once, whether or not the pop-up is ever confirmed.
+    game.ask(R"({"do":"open","screen":"PanelSign"})");
+    game.ask(R"({"do":"run","seconds":1})");
+    tap(game, "PanelSign", "cc_buttonSign");
+    game.ask(R"({"do":"run","seconds":1})");
+    EXPECT_EQ(coins(), before + 600);
+    ASSERT_TRUE(isOpen(game, "PanelItemGet"));
+    game.ask(R"({"do":"run","seconds":2})");
+    game.restart();  // quit with the pop-up still up
+    game.ask(kStart);
+    EXPECT_EQ(coins(), before + 600);
+    EXPECT_EQ(mgrSign::get7Signin().count, 1);
+}
