@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -95,11 +96,17 @@ void expectKept(const Seen& started, const std::vector<Seen>& run, bool killedBe
         }
     }
     if (!killedBetweenRequests) return;  // the state in the unfinished request was never seen
-    bool recent = false;
+    // The save may hold a moment between two looks, so its coins lie within what the looks of the window showed,
+    // the look just before the window included.
+    int low = run.back().coins, high = low;
     for (auto& seen : run)
-        if (seen.second >= last - kSavedWithin && seen.coins == started.coins) recent = true;
-    EXPECT_TRUE(recent) << "the start has " << started.coins << " coins, none of the last " << kSavedWithin
-                        << " s before the kill (" << run.back().coins << " at the end)";
+        if (seen.second >= last - kSavedWithin - kChunkSeconds) {
+            low = std::min(low, seen.coins);
+            high = std::max(high, seen.coins);
+        }
+    EXPECT_TRUE(started.coins >= low && started.coins <= high)
+        << "the start has " << started.coins << " coins, outside the " << low << " to " << high << " of the last "
+        << kSavedWithin << " s before the kill";
 }
 
 }  // namespace
