@@ -6,7 +6,7 @@
 #include "platform/core/record_impl.h"
 #include "stage/staff/back_assistant_manager.h"
 
-COMPONENT_FIELDS(zaotai01AssistantPlayerScript, assistantId)
+COMPONENT_FIELDS(zaotai01AssistantPlayerScript, assistantId, stepEnteredMs)
 
 namespace {
 const AssistantKind kBackKitchen{

@@ -3,13 +3,14 @@
 #include "buildings/staff/rest_area.h"
 #include "characters/bubbles/base_role_talk_script.h"
 #include "framework/core/timer.h"
+#include "framework/core/tools.h"
 #include "platform/core/record_impl.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/object_tweens.h"
 #include "stage/game/mgr_game.h"
 
-COMPONENT_FIELDS(zaotaiChefScript)
+COMPONENT_FIELDS(zaotaiChefScript, stepEnteredMs)
 
 using platform::GameObject;
 using platform::Ref;
@@ -55,6 +56,10 @@ void baseChefPlayerScript::startMoveToTarget(glm::vec3 targetPos) {
 }
 
 void baseChefPlayerScript::onTimerLoopCheck() {
+    if (assistantStep != lastSeenStep_) {
+        lastSeenStep_ = assistantStep;
+        stepEnteredMs = Tools::runMillisecond();
+    }
     auto* a = agent.tryGet();
     if (!a || !roleAgentArrived(*a)) return;
     switch (assistantStep) {

@@ -39,11 +39,13 @@ public:
     int32_t adChefUniId = 0;  // the hire id; 0 for a recruited chef, the only kind the stove tires
     std::string currTimerUid;
     glm::vec3 workPosition{0};
+    int64_t stepEnteredMs = 0;  // run clock: when the loop first saw the current step (shown to tools)
 
 private:
     void removeLater();
 
     bool bLeaving = false;
+    int lastSeenStep_ = -1;
 };
 
 class zaotaiChefScript : public baseChefPlayerScript {

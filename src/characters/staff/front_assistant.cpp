@@ -8,7 +8,7 @@
 #include "stage/game/mgr_game.h"
 #include "stage/staff/front_assistant_manager.h"
 
-COMPONENT_FIELDS(eatTable3AssistantPlayerScript, assistantId)
+COMPONENT_FIELDS(eatTable3AssistantPlayerScript, assistantId, stepEnteredMs)
 
 namespace {
 const AssistantKind kFrontHall{

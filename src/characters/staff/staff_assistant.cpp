@@ -98,7 +98,14 @@ void StaffAssistantScript::startWork() {
 
 // ---- The step machine ----
 
+void StaffAssistantScript::noteStep() {
+    if (assistantStep == lastSeenStep_) return;
+    lastSeenStep_ = assistantStep;
+    stepEnteredMs = Tools::runMillisecond();
+}
+
 void StaffAssistantScript::onTimerLoopCheck() {
+    noteStep();
     switch (assistantStep) {
         case ASSISTANT_STEP::IDLE:
             onIdle();

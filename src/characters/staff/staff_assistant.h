@@ -84,6 +84,8 @@ public:
     platform::Ref<baseBuildingScript> getCanCarryBuildingScriptByNeedFoodId(int foodId);
     void onTimerLoopCheck();
     bool isLeaving() const { return bLeaving; }
+    /// Notes the run-clock time at which the current step was first seen by the loop.
+    void noteStep();
 
     // Fields, in their order.
     int32_t assistantId = 0;  // its role id, from its content
@@ -102,6 +104,7 @@ public:
     int32_t adAssistantUniId = 0;  // the hire id; 0 for a recruited assistant
     std::string currTimerUid;
     platform::Ref<trashCanScript> currTrashCanBuildingScript;
+    int64_t stepEnteredMs = 0;  // run clock: when the loop first saw the current step (shown to tools)
 
 protected:
     /// The stage root: the object the stage placed the assistant under.
@@ -132,4 +135,5 @@ private:
 
     const AssistantKind& kind_;
     bool bLeaving = false;
+    int lastSeenStep_ = -1;
 };
