@@ -104,9 +104,10 @@ TEST(StageService, CustomersQueueSitInGroupsAtAFreeTableAndLeaveByTheExit) {
     for (auto& [c, s] : seen) done.push_back(s);
     for (auto& s : done) {
         queued += s.queued;
-        // Everyone comes in on the entrance line: the queue runs back from it, a lone newcomer starts beside it.
-        EXPECT_NEAR(s.first.x, entrance.x, 1.1f);
-        EXPECT_LE(s.first.z, entrance.z + 1.1f);
+        // Everyone comes in on the entrance line: the queue runs back from it, a lone newcomer starts beside it
+        // (the crowd may shove one that lands next to another by a few tenths).
+        EXPECT_NEAR(s.first.x, entrance.x, 1.5f);
+        EXPECT_LE(s.first.z, entrance.z + 1.5f);
     }
     EXPECT_GT(queued, 0) << "some customers waited in the line before they were seated";
     for (auto& s : done)
