@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "buildings/table/eat_table.h"
 #include "buildings/visitors/extend_bigger_map_object.h"
@@ -13,19 +15,26 @@
 #include "characters/customers/customer_script.h"
 #include "characters/player_script.h"
 #include "characters/visitors/begger.h"
+#include "characters/visitors/dog.h"
 #include "characters/visitors/guard.h"
 #include "characters/visitors/mouse.h"
 #include "characters/visitors/train_customer.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/pool.h"
+#include "framework/data/db.h"
+#include "framework/loading/loaded_asset.h"
+#include "framework/loading/res_loader.h"
+#include "framework/ui/director.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/node_query.h"
 #include "platform/ui/ui_rendering.h"
 #include "platform/ui/ui_system.h"
+#include "screens/panels/offers/boost_offers.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
 #include "stage/stage_base.h"
@@ -178,6 +187,7 @@ TEST(VisitorsPlay, ADrunkIsCarriedOffByTheGuardAfterATapOnTheAlarmAndTheTableIsF
     EXPECT_FALSE(tip->activeInHierarchy());
     EXPECT_EQ(guard->assistantStep, BAOAN_STEP::TO_CARRY);
     ASSERT_TRUE(street.runUntil([&] { return guard->carryedGameObjestList.size() == drunks.size(); }, 40s));
+    game.run(1200ms);
     street.shot("visitors_guard_carry.png");
     for (std::size_t i = 0; i < drunks.size(); ++i) {
         auto body = guard->carryedGameObjestList[i];
@@ -308,4 +318,67 @@ TEST(VisitorsPlay, TheDancersFormTwoRowsDanceAndRunBack) {
     street.shot("visitors_dancers.png");
     game.run(6s);
     for (auto& dancer : troupe->listDancer) EXPECT_FALSE(dancer->activeSelf());
+}
+
+// The shipped bodies: each has its component, the children the code looks for and the states it plays.
+TEST(VisitorsPlay, TheShippedBodiesHaveTheirPartsAndStates) {
+    struct Body {
+        const char* address;
+        std::vector<std::string> children;
+        std::vector<std::string> states;
+    };
+    const Body bodies[] = {
+        {"Assets/Game/res/role/guard.prefab",
+         {"Guadian_carray", "tipGameObject", "map01_yingzi"},
+         {"run", "run2", "idle"}},
+        {"Assets/Game/res/role/beggar.prefab", {"tipEviction"}, {"run", "idle"}},
+        {"Assets/Game/res/role/rapper.prefab", {"tipGameObject"}, {"run", "idle", "idle2"}},
+        {"Assets/Game/res/role/mouse.prefab", {"hitArea", "nearArea"}, {"run", "idle02"}},
+        {"Assets/Game/res/role/dog.prefab", {}, {"run", "idle"}},
+        {"Assets/Game/res/prefab/trainFuncObject.prefab", {"touristA", "touristB", "spot9"}, {"run", "idle"}},
+        {"Assets/Game/res/prefab/extendBiggerMapObject.prefab", {"startHolder"}, {"run", "qiaogu"}},
+    };
+    harness::Game game;
+    game.run(2s);
+    for (auto& body : bodies) {
+        std::shared_ptr<PrefabAsset> asset;
+        ResLoader::loadRes<PrefabAsset>(body.address, [&](std::shared_ptr<PrefabAsset> a) { asset = std::move(a); });
+        for (int i = 0; i < 120 && !asset; ++i) game.step();
+        ASSERT_TRUE(asset) << body.address;
+        auto o = game.engine().scene().instantiate(asset->prefab);
+        for (auto& name : body.children) EXPECT_TRUE(o->findDeep(name)) << body.address << " " << name;
+        auto animator = o->getComponentInChildren<platform::animation::Animator>(true);
+        ASSERT_TRUE(animator) << body.address;
+        for (auto& state : body.states) EXPECT_TRUE(animator->hasState(state)) << body.address << " " << state;
+        game.step();
+        if (o->getComponent<baseDogScript>()) {
+            EXPECT_EQ(animator->speed, 3) << "the dog's legs run at three times";
+        }
+        game.engine().scene().destroy(*o);
+    }
+    // The visitors come by role id, the rapper and the beggar through their events' answers.
+    EXPECT_EQ(db::get_role_db("330")->prefab, "Assets/Game/res/role/guard.prefab");
+    EXPECT_EQ(db::get_role_db("340")->prefab, "Assets/Game/res/role/rapper.prefab");
+    EXPECT_EQ(db::get_role_db("350")->prefab, "Assets/Game/res/role/beggar.prefab");
+    EXPECT_EQ(db::get_role_db("291")->prefab, "Assets/Game/res/role/mouse.prefab");
+    EXPECT_EQ(db::get_bbq_event_db("9003")->comeRapperRoleId1, 340);
+    EXPECT_EQ(db::get_bbq_event_db("9004")->comeBeggerRoleId2, 350);
+}
+
+// The visitor-group offer in the running game: its video watched, the train comes with its VIPs.
+TEST(VisitorsPlay, TheVisitorGroupVideoBringsTheTrainWithItsVips) {
+    harness::Game game{openStreet()};
+    Street street(game);
+    ASSERT_TRUE(street.runUntil([&] { return street.seated(); }, 60s)) << "the one table is taken";
+    int vips = street.stage->getVipWaitCustomerCount();
+    auto offer = Director::openPanel<PanelVisitorGroup>();
+    game.run(1s);
+    ASSERT_TRUE(offer && offer->isLoaded());
+    auto buttons = platform::ui::findByPath(*offer, "cc_button_ad");
+    ASSERT_FALSE(buttons.empty());
+    auto r = platform::ui::screenRect(*buttons.front());
+    game.tap({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
+    ASSERT_TRUE(street.runUntil([&] { return bool(street.stage->scriptTrainFunc); }, 10s));
+    ASSERT_TRUE(street.runUntil([&] { return street.stage->getVipWaitCustomerCount() > vips; }, 15s));
+    EXPECT_EQ(street.stage->getVipWaitCustomerCount(), vips + 8);
 }
