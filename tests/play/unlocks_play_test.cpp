@@ -139,8 +139,8 @@ bool onPad(glm::vec3 player, glm::vec3 pad) {
 
 }  // namespace
 
-// A payment is seen as the frame on which the coins drop. The pad's 16 ms timer and the 60 Hz frames each round a
-// gap up, so a gap seen in frames may run up to two frames past the written one.
+// A payment is seen as the frame on which the coins drop. The pad's 16 ms timer runs on the game-state loop's
+// ticks and is seen at a frame, so a gap seen in frames may run up to two frames past the written one.
 TEST(PadsInPlay, StandingStillPaysThePadOnItsCadenceTheGhostTurnsRealAndTheNextPadOfTheChainComesUp) {
     DriveGame game{
         "pad-cadence",

@@ -17,15 +17,11 @@
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
 #include "stage/stage_base.h"
+#include "street.h"
 #include "support/game.h"
 #include "support/test_pictures.h"
 
 namespace {
-
-platform::Ref<stageBase> stageOf(harness::Game& game) {
-    for (int i = 0; i < 60 * 20 && !mgrGame::currStageBase(); ++i) game.step();
-    return mgrGame::currStageBase();
-}
 
 // Lets the camera guides of newly shown pads and their word tips play out, and touches the stick once so that
 // the start button goes, as it does for a player who has walked.
@@ -52,12 +48,12 @@ std::vector<std::string> takeSounds(harness::Game& game) {
 
 TEST(StageMapGrowth, TheCelebrationComesFirstThenTheEastWingReplacesTheOldCorner) {
     harness::Game game;
-    ASSERT_TRUE(stageOf(game));
+    ASSERT_TRUE(street::stageOf(game));
     mgrGame::markFirstGuidePlayer();
     // Four tables and their lamb chain, so that the pictures show a working street.
     for (int id : {8101, 8102, 8103, 8104, 8109, 8114}) mgrGame::markUnlockedBuildingId(id);
     game.restart();
-    auto stage = stageOf(game);
+    auto stage = street::stageOf(game);
     ASSERT_TRUE(stage);
     settle(game, *stage);
     ASSERT_TRUE(stage->showSceneRepMapObject);
@@ -94,7 +90,7 @@ TEST(StageMapGrowth, TheCelebrationComesFirstThenTheEastWingReplacesTheOldCorner
 
     // The east wing on the next start, with its first pad out, seen from where it meets the old corner.
     game.restart();
-    stage = stageOf(game);
+    stage = street::stageOf(game);
     ASSERT_TRUE(stage);
     settle(game, *stage);
     ASSERT_TRUE(stage->showSceneRepMapObject);

@@ -11,6 +11,7 @@
 #include "buildings/base/base_building.h"
 #include "buildings/coins/receive_money_area.h"
 #include "buildings/production/chef_area.h"
+#include "characters/guide/guide_finger_object_script.h"
 #include "characters/player_script.h"
 #include "platform/core/engine.h"
 #include "platform/scene/prefab.h"
@@ -108,6 +109,14 @@ std::optional<glm::vec2> Eyes::guideMarker(int step) const {
             return ground(*component);
     }
     return std::nullopt;
+}
+
+std::optional<glm::vec2> Eyes::guidePointer() const {
+    auto presenter = platform::Engine::current().scene().findFirst<GuideFingerObjectScript>();
+    auto* pointer = presenter ? presenter->guideArrowObject.tryGet() : nullptr;
+    if (!pointer || !pointer->activeInHierarchy()) return std::nullopt;
+    auto at = pointer->position();
+    return glm::vec2(at.x, at.z);
 }
 
 baseReceiveMoneyAreaScript* Eyes::coinBox() const {

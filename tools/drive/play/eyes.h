@@ -52,6 +52,8 @@ public:
     int guideStep() const;
     /// Where the marker of a step stands (x, z), when the stage has one.
     std::optional<glm::vec2> guideMarker(int step) const;
+    /// The ground under the guide's bouncing pointer (x, z) while it is shown.
+    std::optional<glm::vec2> guidePointer() const;
 
     const std::vector<BuildingView>& buildings() const { return buildings_; }
     /// The coin box of the guided start while it holds coins, else null.
