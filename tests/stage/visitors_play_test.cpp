@@ -108,11 +108,14 @@ struct Street {
                         p->tryDoHitCarryObject(mgrGame::genCarryFoodObject(std::stoi(food), {}));
             }
             p->gameObject().setPosition(drop->position());
-            game.run(3s);
-            p->gameObject().setPosition(drop->position() + glm::vec3(0, 0, -5));
+            runUntil([&] { return served() || !p->isCarrying(); }, 3s);
+            game.step(10);
+            p->gameObject().setPosition(aside(drop->position()));
             game.run(500ms);
         }
     }
+    /// A spot on the plaza in front, out of the mice's way.
+    static glm::vec3 aside(glm::vec3 from) { return {from.x, 0, -12}; }
     /// The player picks up the coins the group left on the table's coin pad.
     void collect() {
         auto* p = player();
@@ -120,7 +123,7 @@ struct Street {
         ASSERT_TRUE(p && pad);
         p->gameObject().setPosition(pad->position());
         game.run(3s);
-        p->gameObject().setPosition(pad->position() + glm::vec3(0, 0, -5));
+        p->gameObject().setPosition(aside(pad->position()));
         game.run(500ms);
     }
     /// Every food the group asked for has reached the table.
@@ -257,7 +260,8 @@ TEST(VisitorsPlay, AMouseComesAtTheTablesEighthGroupAndPaysOnceWhenCaught) {
         EXPECT_TRUE(street.stage->showingMouseScriotList.empty()) << group;
     }
     street.serveNextGroup();
-    ASSERT_TRUE(street.runUntil([&] { return !street.stage->showingMouseScriotList.empty(); }, 60s));
+    ASSERT_TRUE(street.runUntil([&] { return !street.stage->showingMouseScriotList.empty(); }, 60s))
+        << "served " << street.table->servicedTalleCustomerCount;
     EXPECT_EQ(street.table->servicedTalleCustomerCount, 8);
     auto mouse = street.stage->showingMouseScriotList.front();
     ASSERT_EQ(street.stage->showingMouseScriotList.size(), 1u);
