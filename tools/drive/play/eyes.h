@@ -60,6 +60,10 @@ public:
     baseReceiveMoneyAreaScript* coinBox() const;
     const std::vector<platform::Ref<trashCanScript>>& trashCans() const { return trashCans_; }
 
+    /// How many items a pick-up would hand out now: a stove's finished stack, or the idle items of its
+    /// building's "carryHolder" (a store's stock, a machine's fills), which only a stove's area counts itself.
+    static int readyAt(baseCarryAreaScript& pickUp);
+
     /// The place of a scene component on the ground.
     template <class C>
     static glm::vec2 ground(const C& component);

@@ -168,7 +168,7 @@ private:
     bool stocked(const BuildingView& view) {
         int ready = 0;
         for (auto& pick : view.pickUps)
-            if (pick) ready += pick->getOwnedCarryObjectCount();
+            if (pick) ready += Eyes::readyAt(*pick);
         return view.building && ready >= std::max(1, view.building->getStackCount());
     }
 
@@ -178,7 +178,7 @@ private:
         for (auto& view : eyes_.buildings()) {
             if (view.makes != food) continue;
             for (auto& pick : view.pickUps) {
-                if (!pick || pick->getOwnedCarryObjectCount() <= 0) continue;
+                if (!pick || Eyes::readyAt(*pick) <= 0) continue;
                 auto at = Eyes::ground(*pick);
                 float d = glm::distance(at, eyes_.playerAt());
                 if (d < nearest) nearest = d, best = Errand{at, why};
