@@ -23,6 +23,7 @@
 #include "platform/tween/object_tweens.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween_system.h"
+#include "screens/panels/offers/offer_openers.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
@@ -274,7 +275,7 @@ void baseRoleScript::tryAlertLimitlessStack() {
     if (!items || items->getItemAmount(ITEM_ID::AD_LIMITLESS) != 1) return;
     if (mgrGame::getBeginGamePassTime() < rcf.delay_alert_limitless_stack_time) return;
     if (roles::nowSec() - mgrGame::getAutoAlertLimitLessStackTime() < rcf.auto_alert_limitless_stack_cd) return;
-    platform::reportMissing("screen PanelAdDrive");
+    offers::openStackingOffer();
     mgrGame::markAutoAlertLimitLessStack();
 }
 

@@ -5,6 +5,8 @@
 
 #include "buildings/base/base_building.h"
 #include "characters/bubbles/base_role_talk_script.h"
+#include "characters/guide/guide_arrow_script.h"
+#include "characters/guide/guide_finger_object_script.h"
 #include "characters/player_script.h"
 #include "characters/role_types.h"
 #include "characters/visitors/guard.h"
@@ -28,8 +30,9 @@
 #include "stage/markers/stage_markers.h"
 
 // The fields the stage content may set; stage01 and stage02 read the same ones.
-#define STAGE_CONTENT_FIELDS \
-    currBaoAnScript, guideObject, effectCollectionContainerObject, MAP_ROT_VALUE2, bEnableCameraYFollow
+#define STAGE_CONTENT_FIELDS                                                                                  \
+    currBaoAnScript, guideArrowScript, guideFingerObjectScript, guideObject, effectCollectionContainerObject, \
+        MAP_ROT_VALUE2, bEnableCameraYFollow
 COMPONENT_FIELDS(stageBase, STAGE_CONTENT_FIELDS)
 COMPONENT_FIELDS(stage01, STAGE_CONTENT_FIELDS)
 COMPONENT_FIELDS(stage02, STAGE_CONTENT_FIELDS)
@@ -199,6 +202,8 @@ void stageBase::playOpening() {
 }
 
 void stageBase::tryInitGuideObject() {
+    if (auto* trail = guideArrowScript.tryGet()) trail->gameObject().setActive(true);
+    if (auto* presenter = guideFingerObjectScript.tryGet()) presenter->gameObject().setActive(true);
     if (guideObject) guideObject->setActive(true);
 }
 

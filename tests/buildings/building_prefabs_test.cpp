@@ -2,6 +2,8 @@
 
 #include "building_fixture.h"
 #include "buildings/coins/receive_money_area.h"
+#include "buildings/machines/popcorn_machine.h"
+#include "buildings/machines/sauce_station.h"
 #include "buildings/production/chef_area.h"
 #include "buildings/production/stove.h"
 #include "buildings/production/timed_bar.h"
@@ -122,4 +124,22 @@ TEST(ShippedBuildings, TheGuidesCoinBoxPaysFiftyOnceInTheWholeGame) {
     EXPECT_TRUE(mgrGame::isReceiveGuideMoney("200"));
     auto again = s.place("Assets/Game/res/building/coin_box.prefab", {-1, 0, -1});
     EXPECT_FALSE(again->activeSelf());
+}
+
+// The popcorn cart is shipped off the stage: its prefab carries what the machine looks for.
+TEST(ShippedBuildings, ThePopcornCartCarriesItsHoldersSeatsAndEffects) {
+    Shipped s;
+    auto object = s.place("Assets/Game/res/building/popcorn.prefab", {0, 0, 0});
+    auto machine = object->getComponent<popcornMachineScript>();
+    ASSERT_TRUE(machine);
+    ASSERT_TRUE(object->find("moneyUnlockHolder"));
+    s.frame();
+    EXPECT_TRUE(machine->makeHolder && machine->dropHolder1 && machine->carryHolder);
+    ASSERT_TRUE(machine->particleBaomihuajiBao && machine->particleDefaultBaomihuaFire);
+    EXPECT_FALSE(machine->particleBaomihuajiBao->activeSelf());
+    auto seats = machine->getCustomerStayValidHolderList();
+    ASSERT_TRUE(seats);
+    EXPECT_EQ(seats->size(), 3u);
+    EXPECT_EQ(seats->back().holderIndex, 3);
+    EXPECT_TRUE(object->getComponentInChildren<popcornMachineDropAreaScript>());
 }

@@ -31,8 +31,8 @@ struct DriveSettings {
     int width = 576;
     int height = 1024;
     uint64_t seed = 7;
-    std::string save = {};         // the save file's text to start on; empty for a fresh save
-    std::string tablesPatch = {};  // over the shipped config tables
+    std::string save = {};    // the save file's text to start on; empty for a fresh save
+    std::string tables = {};  // a JSON merge patch over the shipped config tables
 };
 
 class DriveGame {
@@ -45,7 +45,7 @@ public:
         options_.contentFolder = EATERY_CONTENT_DIR;
         options_.seed = settings.seed;
         options_.channelPatch = std::move(settings.channelPatch);
-        options_.tablesPatch = std::move(settings.tablesPatch);
+        options_.tablesPatch = std::move(settings.tables);
         options_.screen = {settings.width, settings.height};
         if (!settings.save.empty()) {
             std::filesystem::create_directories(folder_ / ".rd");

@@ -352,7 +352,7 @@ TEST(StaffPlay, AHireEndingOnTheRestChairLeavesAndTheNextInTheQueueIsSeated) {
                     .height = 1024,
                     .seed = 3,
                     .save = saveWith({8101, 8102, 8103, 8110}, 5000),
-                    .tablesPatch = patch}};
+                    .tables = patch}};
     run(game, 8);
     ASSERT_TRUE(mgrChef::tryAddChef(320, false, false));
     auto hire = mgrFrontAssistant::addAdAssis(301, Tools::nowSecond() + 3600);

@@ -19,7 +19,6 @@
 #include "stage/items/item_store.h"
 #include "stage/takeaway.h"
 #include "support/headless_engine.h"
-#include "support/test_pictures.h"
 
 namespace {
 
@@ -133,5 +132,4 @@ TEST_F(TakeawayScreen, Shot) {
     auto file = (folder / "takeaway_screen.png").string();
     auto& renderer = game.engine.system<platform::render::Renderer>();
     ASSERT_TRUE(renderer.shot(file)) << renderer.error();
-    test_support::refreshDocsPicture(file, "screens/takeaway_screen.png");
 }

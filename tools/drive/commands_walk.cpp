@@ -5,12 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
-#include <glm/gtc/quaternion.hpp>
-
 #include <cmath>
 
 #include "drive/command.h"
 #include "drive/drive_context.h"
+#include "drive/steering.h"
 #include "framework/input/joy_stick.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene.h"
@@ -24,14 +23,8 @@ using platform::Json;
 using platform::TouchPhase;
 
 constexpr float kArrived = 0.3f;        // units from the point on the ground
-constexpr float kDragPixels = 50;       // within the stick's cap, so the knob never clamps
 constexpr double kDefaultSeconds = 20;  // a walk across the widest map takes well under this
 constexpr int kTouchId = 7;
-
-glm::vec2 stickStart(const platform::Engine& engine) {
-    auto& screen = engine.screen();
-    return {screen.width * 0.5f, screen.height * 0.55f};
-}
 
 platform::GameObject* playerOf() {
     auto stage = mgrGame::currStageBase();
@@ -63,18 +56,13 @@ void walk(DriveContext& context, const Args& args, Json& reply) {
         auto* player = playerOf();
         if (!player) break;
         glm::vec3 p = player->position();
-        // The stage moves along the stick's direction turned by the map's turn: undo it for the drag.
-        float turn = glm::radians(static_cast<float>(stage ? stage->MAP_ROT_VALUE2 : 30));
-        glm::vec3 world(x - p.x, 0, z - p.z);
-        glm::vec3 stick = glm::angleAxis(-turn, glm::vec3(0, 1, 0)) * world;
-        glm::vec2 drag = glm::normalize(glm::vec2(stick.x, -stick.z)) * kDragPixels;
         if (!pressed) {
             input.touch(kTouchId, TouchPhase::Down, start);
             context.runFrames(1);
             pressed = true;
             ++frames;
         }
-        input.touch(kTouchId, TouchPhase::Move, start + drag);
+        input.touch(kTouchId, TouchPhase::Move, stickPointFor(start, glm::vec2(x - p.x, z - p.z)));
         context.runFrames(1);
         ++frames;
     }

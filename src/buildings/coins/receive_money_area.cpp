@@ -10,6 +10,7 @@
 #include "platform/core/missing.h"
 #include "platform/core/record_impl.h"
 #include "platform/physics/collider.h"
+#include "screens/panels/offers/offer_openers.h"
 #include "stage/game/mgr_game.h"
 
 COMPONENT_FIELDS(baseReceiveMoneyAreaScript, bDirectReceiveBox, receiveGuideMoneyKey)
@@ -31,7 +32,7 @@ void tryOpenLuckMoneyDialog() {
     if (!mgrAdv::checkActive("lucky_money", false)) return;
     if (mgrGame::getBeginGamePassTime() <= listEntry(cds, 0, kDefaultLuckStartSeconds)) return;
     if (mgrGame::getLuckMoneyPopPassedTime() <= listEntry(cds, 1, kDefaultLuckGapSeconds)) return;
-    platform::reportMissing("screen PanelLuckMoneyDialog");
+    offers::openLuckMoneyOffer();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "channel/web/web_request.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 
 namespace {
@@ -24,4 +25,10 @@ void QZWebRequest::awake() { *instance = platform::Ref<QZWebRequest>(this); }
 
 void QZWebRequest::GetImageRequest(const std::string&, ImageCallback callback, bool) {
     if (callback) callback("");
+}
+
+void QZWebRequest::PostRequest(const std::string& url, const std::map<std::string, std::string>&,
+                               TextCallback callback) {
+    platform::logError("_PostRequest2 Error:{}", "web requests are not built yet: " + url);
+    if (callback) callback(false, "web requests are not built yet");
 }

@@ -11,7 +11,6 @@
 #include "framework/data/db.h"
 #include "framework/ui/director.h"
 #include "framework/ui/export_view_tool.h"
-#include "platform/core/missing.h"
 #include "screens/panels/daily_quests.h"
 #include "screens/panels/decorations_screen.h"
 #include "screens/panels/dog_house_screen.h"
@@ -24,6 +23,7 @@
 #include "screens/panels/recruit_screen.h"
 #include "screens/panels/settings_screen.h"
 #include "screens/panels/shop_screen.h"
+#include "screens/panels/sign_in_screen.h"
 #include "screens/widgets/hud/custom_hub_event_tip.h"
 
 void PanelGame::on_click_buttonQuest() {
@@ -118,13 +118,11 @@ void PanelGame::on_click_buttonDogHouse() {
 
 namespace {
 constexpr int kFundMoneyAmount = 200;
-// Screens that other parts of the game declare; until they do, the tap opens nothing and says so once.
-void screenNotThere(const std::string& className) { platform::reportMissing("screen " + className); }
 }  // namespace
 
 void PanelGame::on_click_buttonSign() {
     ExportViewTool::logClick("buttonSign");
-    screenNotThere("PanelSign");
+    Director::openPanelByWait<PanelSign>();
 }
 
 void PanelGame::on_click_buttonRecruit() {

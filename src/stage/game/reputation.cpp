@@ -11,6 +11,7 @@
 #include "framework/data/db.h"
 #include "framework/ui/dialogs/panel_common_tip_dialog.h"
 #include "framework/ui/director.h"
+#include "screens/panels/offers/offer_openers.h"
 #include "stage/game/mgr_game.h"
 #include "stage/game/mgr_game_state.h"
 #include "stage/items/item_ids.h"
@@ -18,9 +19,6 @@
 #include "stage/notices/mgr_alert.h"
 
 namespace {
-// The ride offer is a screen of its own; until it exists the request is logged.
-void openAdDriveOffer(const std::string& driveId) { platform::logInfo("ride offer {} asked for", driveId); }
-
 mItem* items() { return mItem::Inst().tryGet(); }
 int amount(const std::string& id, bool refresh = true) { return items() ? items()->getItemAmount(id, !refresh) : 0; }
 }  // namespace
@@ -243,5 +241,5 @@ void mgrGame::tryPopFirstReceiveCustomerEatMoney() {
         mgrAdv::dispatchAdv("ad_get_drive", driveId, false, false, false);
         return;
     }
-    openAdDriveOffer(driveId);
+    offers::openRideOffer(Tools::safeParseInt(driveId));
 }

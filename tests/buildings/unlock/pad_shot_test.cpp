@@ -1,6 +1,6 @@
 // Pictures of a pad being paid (the see-through building and the filling ring) and of the goods cart at a
 // store, drawn offscreen from the shipped models and prefabs on the old corner's floor. They land in the
-// build folder's "shots", and refresh docs/screens when asked to.
+// build folder's "shots"; the pictures in docs/screens come from the whole game.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scene_light.h"
 #include "screens/panels/offers/money_offers.h"
-#include "support/test_pictures.h"
 
 namespace {
 
@@ -89,7 +88,6 @@ struct PadShots : PadWorld {
         engine.setScreen({576, 1024});
         auto& renderer = engine.system<platform::render::Renderer>();
         ASSERT_TRUE(renderer.shot(file)) << renderer.error();
-        test_support::refreshDocsPicture(file, "screens/" + name + ".png");
     }
 };
 

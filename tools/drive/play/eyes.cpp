@@ -10,7 +10,9 @@
 #include "buildings/areas/trash_can.h"
 #include "buildings/base/base_building.h"
 #include "buildings/coins/receive_money_area.h"
+#include "buildings/machines/drink_machines.h"
 #include "buildings/production/chef_area.h"
+#include "characters/guide/guide_finger_object_script.h"
 #include "characters/player_script.h"
 #include "platform/core/engine.h"
 #include "platform/scene/prefab.h"
@@ -108,6 +110,25 @@ std::optional<glm::vec2> Eyes::guideMarker(int step) const {
             return ground(*component);
     }
     return std::nullopt;
+}
+
+int Eyes::readyAt(baseCarryAreaScript& pickUp) {
+    if (int counted = pickUp.getOwnedCarryObjectCount(); counted > 0) return counted;
+    auto building = pickUp.getBuilding();
+    auto holder = building ? building->gameObject().find("carryHolder") : platform::Ref<platform::GameObject>();
+    if (!holder) return 0;
+    int ready = 0;
+    for (auto& item : holder->children())
+        if (item && machines::isReady(*item)) ++ready;
+    return ready;
+}
+
+std::optional<glm::vec2> Eyes::guidePointer() const {
+    auto presenter = platform::Engine::current().scene().findFirst<GuideFingerObjectScript>();
+    auto* pointer = presenter ? presenter->guideArrowObject.tryGet() : nullptr;
+    if (!pointer || !pointer->activeInHierarchy()) return std::nullopt;
+    auto at = pointer->position();
+    return glm::vec2(at.x, at.z);
 }
 
 baseReceiveMoneyAreaScript* Eyes::coinBox() const {

@@ -52,11 +52,17 @@ public:
     int guideStep() const;
     /// Where the marker of a step stands (x, z), when the stage has one.
     std::optional<glm::vec2> guideMarker(int step) const;
+    /// The ground under the guide's bouncing pointer (x, z) while it is shown.
+    std::optional<glm::vec2> guidePointer() const;
 
     const std::vector<BuildingView>& buildings() const { return buildings_; }
     /// The coin box of the guided start while it holds coins, else null.
     baseReceiveMoneyAreaScript* coinBox() const;
     const std::vector<platform::Ref<trashCanScript>>& trashCans() const { return trashCans_; }
+
+    /// How many items a pick-up would hand out now: a stove's finished stack, or the idle items of its
+    /// building's "carryHolder" (a store's stock, a machine's fills), which only a stove's area counts itself.
+    static int readyAt(baseCarryAreaScript& pickUp);
 
     /// The place of a scene component on the ground.
     template <class C>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drive/drive_context.h"
+#include "drive/steering.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
@@ -10,13 +11,6 @@
 #include "platform/ui/ui_system.h"
 
 namespace drive::play {
-
-namespace {
-// The stick's finger lands low in the middle of the screen, where a thumb rests, and is pushed past the
-// stick's reach so that the player runs at full speed.
-constexpr float kStickRestHeight = 0.78f;
-constexpr float kStickReach = 90;
-}  // namespace
 
 glm::vec2 Hand::screen() const {
     auto s = context_.engine().screen();
@@ -29,27 +23,16 @@ void Hand::touch(int finger, int phase, glm::vec2 at) {
 
 void Hand::frame() { context_.runFrames(1); }
 
-glm::vec2 Hand::stickPointFor(glm::vec2 direction) const {
-    // The stage moves the player along the stick's screen direction (right is +x, up is +z) turned about
-    // the up axis by the map's yaw; the inverse turn gives the screen direction for a way on the ground.
-    float yaw = glm::radians(mapYawDegrees_);
-    float c = std::cos(yaw), s = std::sin(yaw);
-    glm::vec2 unturned{direction.x * c - direction.y * s, direction.x * s + direction.y * c};
-    glm::vec2 screenWay{unturned.x, -unturned.y};
-    if (glm::length(screenWay) > 0) screenWay = glm::normalize(screenWay);
-    return stickStart_ + screenWay * kStickReach;
-}
-
 void Hand::steer(glm::vec2 from, glm::vec2 target) {
     glm::vec2 direction = target - from;
     if (glm::length(direction) < 1e-4f) return letGo();
     direction = glm::normalize(direction);
     if (!stickDown_) {
-        stickStart_ = {screen().x * 0.5f, screen().y * kStickRestHeight};
+        stickStart_ = stickStart(context_.engine());
         touch(kStickFinger, static_cast<int>(platform::TouchPhase::Down), stickStart_);
         stickDown_ = true;
     }
-    touch(kStickFinger, static_cast<int>(platform::TouchPhase::Move), stickPointFor(direction));
+    touch(kStickFinger, static_cast<int>(platform::TouchPhase::Move), stickPointFor(stickStart_, direction));
 }
 
 void Hand::letGo() {

@@ -19,8 +19,8 @@ class Hand {
 public:
     explicit Hand(DriveContext& context) : context_(context) {}
 
-    /// Pushes the stick so that the player, standing at `from`, heads for `target` (ground x, z); the
-    /// finger stays down until letGo. Called again as the player moves, the finger follows round.
+    /// Pushes the stick, as `walk` does, so that the player, standing at `from`, heads for `target` (ground
+    /// x, z); the finger stays down until letGo. Called again as the player moves, the finger follows round.
     void steer(glm::vec2 from, glm::vec2 target);
     /// Lifts the stick's finger, so that the player stands still.
     void letGo();
@@ -36,9 +36,6 @@ public:
     /// The back key.
     void back();
 
-    /// The turn (degrees about the up axis) between the stick's screen directions and the ground's.
-    void setMapYaw(float degrees) { mapYawDegrees_ = degrees; }
-
     /// The screen size in pixels.
     glm::vec2 screen() const;
 
@@ -46,13 +43,10 @@ public:
     static constexpr int kTapFinger = 1;
 
 private:
-    /// Where the stick's finger goes to head in the ground direction `direction`.
-    glm::vec2 stickPointFor(glm::vec2 direction) const;
     void touch(int finger, int phase, glm::vec2 at);
     void frame();
 
     DriveContext& context_;
-    float mapYawDegrees_ = 30;
     bool stickDown_ = false;
     glm::vec2 stickStart_{0};
 };

@@ -19,6 +19,7 @@
 #include "drive/play/brains.h"
 #include "drive/play/dialogs.h"
 #include "drive/play/eyes.h"
+#include "drive/play/guide_phase.h"
 #include "drive/play/hand.h"
 #include "host/game_host.h"
 #include "platform/core/engine.h"
@@ -47,6 +48,7 @@ public:
     void act() override {
         eyes_.look();
         if (!eyes_.player() || dialogs_.answer()) return think();
+        if (guide_.act()) return;
         auto errand = choose();
         if (errand)
             go(*errand);
@@ -60,9 +62,6 @@ private:
     int64_t frame() const { return static_cast<int64_t>(context_.engine().frameCount()); }
 
     std::optional<Errand> choose() {
-        if (int step = eyes_.guideStep()) {
-            if (auto marker = eyes_.guideMarker(step)) return Errand{*marker, "the guide's pointer"};
-        }
         if (auto* box = eyes_.coinBox()) return Errand{Eyes::ground(*box), "the coin box"};
         if (auto errand = keepTaking()) return errand;
         takingAt_.reset();
@@ -169,7 +168,7 @@ private:
     bool stocked(const BuildingView& view) {
         int ready = 0;
         for (auto& pick : view.pickUps)
-            if (pick) ready += pick->getOwnedCarryObjectCount();
+            if (pick) ready += Eyes::readyAt(*pick);
         return view.building && ready >= std::max(1, view.building->getStackCount());
     }
 
@@ -179,7 +178,7 @@ private:
         for (auto& view : eyes_.buildings()) {
             if (view.makes != food) continue;
             for (auto& pick : view.pickUps) {
-                if (!pick || pick->getOwnedCarryObjectCount() <= 0) continue;
+                if (!pick || Eyes::readyAt(*pick) <= 0) continue;
                 auto at = Eyes::ground(*pick);
                 float d = glm::distance(at, eyes_.playerAt());
                 if (d < nearest) nearest = d, best = Errand{at, why};
@@ -223,6 +222,7 @@ private:
     PlayOptions options_;
     Eyes eyes_;
     Dialogs dialogs_;
+    GuidePhase guide_{context_, hand_, eyes_};
     std::optional<glm::vec2> target_;
     std::optional<glm::vec2> takingAt_;
     float bestDistance_ = std::numeric_limits<float>::max();

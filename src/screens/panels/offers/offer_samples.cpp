@@ -6,31 +6,11 @@
 #include "screens/panels/offers/boost_offers.h"
 #include "screens/panels/offers/money_offers.h"
 #include "screens/panels/offers/offer_contexts.h"
+#include "screens/panels/offers/offer_openers.h"
 #include "screens/panels/offers/other_offers.h"
 #include "screens/panels/offers/ride_offers.h"
 
 namespace {
-/// The stacking offer's texts, as every opener of it passes them.
-AdDriveContext stackingSample() {
-    return {ADV_DB_ADVNAME::limitless_stack,
-            "ui://skin/stack_nolimit",
-            "ui://skin/stack_icon",
-            "无限堆叠",
-            "持续时长：180秒",
-            [] { mgrAdv::dispatchAdv(ADV_DB_ADVNAME::limitless_stack); }};
-}
-AdDriveContext rideSample() {
-    AdDriveContext c{
-        ADV_DB_ADVNAME::ad_get_drive, "", "", "", "", [] {
-                         mgrAdv::dispatchAdv(ADV_DB_ADVNAME::ad_get_drive, "601"); }};
-    if (auto* row = db::get_drive_template_db("601")) {
-        c.uiName = row->uiName;
-        c.uiIcon = row->uiIcon;
-        c.uiDesc = row->uiDesc;
-        c.uiTime = row->uiTime;
-    }
-    return c;
-}
 ScreenCatalogue::Registration daily{
     "PanelDailyMoneyDialog", [] { Director::openPanel<PanelDailyMoneyDialog>(PanelDailyMoneyDialogContext{200}); }};
 ScreenCatalogue::Registration lucky{"PanelLuckMoneyDialog", [] { Director::openPanel<PanelLuckMoneyDialog>(); }};
@@ -43,8 +23,10 @@ ScreenCatalogue::Registration stack{"PanelLimitlessStack", [] { Director::openPa
 ScreenCatalogue::Registration visitors{"PanelVisitorGroup", [] { Director::openPanel<PanelVisitorGroup>(); }};
 ScreenCatalogue::Registration arrived{"PanelVisitorComedTip", [] { Director::openPanel<PanelVisitorComedTip>(); }};
 ScreenCatalogue::Registration drive{
-    "PanelAdDrive", 2,
-    [](int sample) { Director::openPanel<PanelAdDrive>(sample == 2 ? stackingSample() : rideSample()); }};
+    "PanelAdDrive", 2, [](int sample) {
+        Director::openPanel<PanelAdDrive>(sample == 2 ? offers::stackingContext()
+                                                      : offers::rideContext(601).value_or(AdDriveContext{}));
+    }};
 ScreenCatalogue::Registration skin{"PanelAdSkin", [] { Director::openPanel<PanelAdSkin>(AdSkinContext{611}); }};
 ScreenCatalogue::Registration building{
     "PanelAdUnlockBuilding", [] {

@@ -1,0 +1,35 @@
+#pragma once
+// The street of a player some way into the game, set up through the saved progress: the stage waits for the
+// main screen, the buildings named are recorded as unlocked with the opening and the guided start behind,
+// and the game starts again so that they stand from the first frame as they do for a returning player.
+
+#include <initializer_list>
+
+#include "stage/game/mgr_game.h"
+#include "stage/items/item_store.h"
+#include "stage/stage_base.h"
+#include "support/game.h"
+
+namespace street {
+
+inline platform::Ref<stageBase> stageOf(harness::Game& game) {
+    for (int i = 0; i < 60 * 20 && !mgrGame::currStageBase(); ++i) game.step();
+    return mgrGame::currStageBase();
+}
+
+/// reputation: added on top of what the buildings give; guideOver false leaves the guided start to run.
+inline platform::Ref<stageBase> open(harness::Game& game, std::initializer_list<int> buildings, int reputation = 0,
+                                     bool guideOver = true) {
+    if (!stageOf(game)) return {};
+    if (reputation > 0) mItem::Inst()->addItem("5", reputation, -1, 0);
+    mgrGame::markFirstGuidePlayer();
+    for (int id : buildings) mgrGame::markUnlockedBuildingId(id);
+    if (guideOver) {
+        mgrGame::markCompletedStageGuideId(210);
+        mgrGame::markUnlockedBuildingId(8106);
+    }
+    game.restart();
+    return stageOf(game);
+}
+
+}  // namespace street
