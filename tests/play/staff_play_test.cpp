@@ -77,6 +77,9 @@ bool walk(DriveGame& game, float x, float z) {
     return game.askFor({{"do", "walk"}, {"x", x}, {"z", z}}, true)["ok"] == true;
 }
 
+// Onto the recruit desk's mat from the plaza, between the first tables.
+bool toRecruitDesk(DriveGame& game) { return walk(game, -2, 6) && walk(game, -10, 8.4f); }
+
 bool screenOpen(DriveGame& game, const std::string& name) {
     auto names = game.screenNames();
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -174,7 +177,7 @@ TEST(StaffPlay, HiredAtTheDeskTheyWorkUnaidedAndAreBackAtWorkAfterARestart) {
                     .seed = 3,
                     .save = saveWith({8101, 8102, 8103, 8104, 8105, 8109, 8110, 8112, 8113}, 5000)}};
     run(game, 8);
-    ASSERT_TRUE(walk(game, -10, 8.4f));  // onto the recruit desk's mat
+    ASSERT_TRUE(toRecruitDesk(game));
     run(game, 0.5);
     ASSERT_TRUE(screenOpen(game, "PanelRecruit"));
     run(game, 1);  // the opening animation and the boss's model
@@ -302,7 +305,7 @@ TEST(StaffPlay, TheStaffScreenShowsOnlyTheLatestModelAndNoneAfterClosing) {
         "staff-models",
         {.channelPatch = {}, .width = 576, .height = 1024, .seed = 3, .save = saveWith({8101, 8102, 8103, 8110}, 100)}};
     run(game, 8);
-    ASSERT_TRUE(walk(game, -10, 8.4f));
+    ASSERT_TRUE(toRecruitDesk(game));
     run(game, 1);
     auto panel = Director::findPanel<PanelRecruit>();
     ASSERT_TRUE(panel);
