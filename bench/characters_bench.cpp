@@ -56,11 +56,8 @@ Ref<GameObject> person(platform::Scene& scene, const std::string& state) {
     return b;
 }
 
-Ref<GameObject> item(platform::Scene& scene, int food) {
-    auto o = scene.create("carryFoodObject");
-    o->addComponent<carryFoodObjectScript>()->setFoodId(food);
-    return o;
-}
+// An item from the pool, as the game takes them; eaten and dropped items go back there.
+Ref<GameObject> item(int food) { return mgrGame::genCarryFoodObject(food, {}); }
 
 // A carrier with an unlimited stack.
 struct Carrier : baseRoleScript {
@@ -74,14 +71,18 @@ void FiftyCharactersWalkingEatingCarrying(benchmark::State& state) {
     scene.create("GameRoot")->addComponent<mgrGame>();
     std::vector<Ref<customerScript>> eaters, walkers;
     std::vector<Ref<Carrier>> carriers;
-    for (int i = 0; i < 20; ++i) {  // seated and eating
+    std::vector<Ref<GameObject>> counters;  // where each carrier puts down what it carried
+    for (int i = 0; i < 20; ++i) {          // seated and eating
         auto c = person(scene, "zuo_chi")->addComponent<customerTable3Script>();
         c->addNeedFood(1101, 1000);
         c->customerActionStep = CUSTOMER_ACTION_STEP::WAIT_SERVICE;
         eaters.push_back(c);
     }
     for (int i = 0; i < 15; ++i) walkers.push_back(person(scene, "run")->addComponent<customerTable3Script>());
-    for (int i = 0; i < 15; ++i) carriers.push_back(person(scene, "run2")->addComponent<Carrier>());
+    for (int i = 0; i < 15; ++i) {
+        carriers.push_back(person(scene, "run2")->addComponent<Carrier>());
+        counters.push_back(scene.create("counter"));
+    }
     engine.step(1.0 / 60);
     for (auto& w : walkers) {
         w->customerActionStep = CUSTOMER_ACTION_STEP::TO_TARGET;
@@ -92,10 +93,18 @@ void FiftyCharactersWalkingEatingCarrying(benchmark::State& state) {
         // Each second every eater takes an item, each carrier picks one and drops one, and every speaker
         // says a line; the emoji bubbles play in turn.
         if (frame % 60 == 0) {
-            for (auto& e : eaters) e->tryShowGotOneFoodEnjoyType1(item(scene, 1101), {});
-            for (auto& c : carriers) {
-                c->tryDoHitCarryObject(item(scene, 1101));
-                if (c->carryedGameObjestList.size() > 8) c->tryDoHitDropObject(c->object(), {}, {}, true);
+            for (auto& e : eaters) {
+                auto food = item(1101);
+                if (!e->tryShowGotOneFoodEnjoyType1(food, {})) recoverCarryFoodItem(food);
+            }
+            for (std::size_t i = 0; i < carriers.size(); ++i) {
+                auto& c = carriers[i];
+                auto food = item(1101);
+                if (!c->tryDoHitCarryObject(food)) recoverCarryFoodItem(food);
+                if (c->carryedGameObjestList.size() > 8) c->tryDoHitDropObject(counters[i], {}, {}, true);
+                // The counter's items are taken away once they have landed.
+                auto& counter = counters[i];
+                while (counter->childCount() > 2) recoverCarryFoodItem(counter->child(0));
             }
             for (auto& w : walkers) baseRoleTalkScript::of(w->gameObject())->showWordTip("真香！", 2);
         }

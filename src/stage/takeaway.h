@@ -35,7 +35,7 @@ public:
 
     void awake() override;
     void start() override;
-    bool isListenerValid() override { return true; }
+    bool isListenerValid() override { return !destroyed(); }
     static platform::Ref<mgrTakeaway> Inst();
 
     static SaveInfo& currSaveInfo();

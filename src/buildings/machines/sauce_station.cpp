@@ -2,7 +2,7 @@
 
 #include "buildings/areas/carry_food_object.h"
 #include "buildings/machines/drink_machines.h"
-#include "framework/data/db.h"
+#include "buildings/production/stove_links.h"
 #include "platform/core/record_impl.h"
 #include "stage/game/mgr_game.h"
 
@@ -17,12 +17,6 @@ using platform::Ref;
 namespace {
 const std::string kDropHolder = "dropHolder1";
 const std::string kCarryHolder = "carryHolder";
-
-// The chefs' stack level: how many products a station keeps waiting.
-int chefStackCount() {
-    auto* row = db::get_chef_ablity_level_db("2", "1");
-    return row ? static_cast<int>(row->value) : 1;
-}
 }  // namespace
 
 void sauceScript::start() {
@@ -40,7 +34,8 @@ void sauceScript::start() {
 
 void sauceScript::onBuildingIdInited() { adaptBuildingFoodIcon(); }
 
-int sauceScript::getStackCount() { return chefStackCount(); }
+// As many dishes wait as the chefs' current stack level allows, the same limit as at the stoves.
+int sauceScript::getStackCount() { return stoveStackCount(); }
 
 void sauceScript::convertOne() {
     if (_buildingId == 0 || !buildingData) return;

@@ -143,7 +143,9 @@ void takeawayDropAreaScript::doHitedHandle() {
     for (auto& ref : roles) {
         auto* role = ref.tryGet();
         if (!role || skipsPlayer(*role)) continue;
-        if (!areas::isPlayer(*role) && role->assistantAutoDropBuildingScript != c) return;
+        if (!areas::isPlayer(*role) &&
+            (role->assistantStep != ASSISTANT_STEP::TO_DROP || role->assistantAutoDropBuildingScript != c))
+            return;
         auto holder = getValidDropHolder("");
         if (!holder) return;
         const bool presetOpen = !c->isBuildingAllNeedFoodCountFull();

@@ -54,6 +54,7 @@ struct BASE_MSG {
     static constexpr const char* UP_STATE_CHANGE = "UP_STATE_CHANGE";
     static constexpr const char* PAY_SUC = "PAY_SUC";
     static constexpr const char* MSG_GUIDE_FINISH = "MSG_GUIDE_FINISH";
+    static constexpr const char* MSG_GUIDE_EVENT = "MSG_GUIDE_EVENT";
     static constexpr const char* MSG_STATISTICS_BUTTON_FOCUS = "MSG_STATISTICS_BUTTON_FOCUS";
     static constexpr const char* MSG_STAGE_GUIDE_FINISH = "MSG_STAGE_GUIDE_FINISH";
     static constexpr const char* MSG_MAIN_ROLE_ON_COLLISION_ENTER = "MSG_MAIN_ROLE_ON_COLLISION_ENTER";

@@ -20,6 +20,7 @@
 #include "stage/game/mgr_game.h"
 #include "stage/items/auto_increase.h"
 #include "stage/items/item_store.h"
+#include "stage/staff/chef_manager.h"
 #include "stage/takeaway.h"
 #include "support/headless_engine.h"
 
@@ -358,7 +359,14 @@ TEST(SauceStation, ConvertsStillRawItemsOneATickUpToTheChefsStackAndResumesWhenA
     Supply w{{{"food_db",
                {{"1006", {{"id", "1006"}, {"carryHeight", 0.25}}}, {"1108", {{"id", "1108"}, {"carryHeight", 0.2}}}}},
               {"building_db", {{"8116", {{"id", "8116"}, {"dropFoodId1", 1006}, {"carryFoodId", 1108}}}}},
-              {"chef_ablity_level_db", {{"2", {{"1", {{"id", "2"}, {"level", "1"}, {"value", 3}}}}}}}}};
+              {"chef_ablity_level_db",
+               {{"2",
+                 {{"1", {{"id", "2"}, {"level", "1"}, {"value", 1}}},
+                  {"2", {{"id", "2"}, {"level", "2"}, {"value", 3}}}}}}}}};
+    // The chefs' stack has been raised to its second level, which keeps 3 waiting.
+    w.root->addComponent<mgrChef>();
+    w.frames(1);
+    mgrChef::currSaveInfo().ablityLevelDict.set(std::to_string(ABLITY_TYPE::stack), 2);
     auto o = w.engine.scene().create("sauce", w.street);
     auto raw = w.engine.scene().create("dropHolder1", o);
     auto dishes = w.engine.scene().create("carryHolder", o);
@@ -372,7 +380,7 @@ TEST(SauceStation, ConvertsStillRawItemsOneATickUpToTheChefsStackAndResumesWhenA
     w.play(0.06);
     EXPECT_EQ(dishes->childCount(), 1u) << "one a tick of 100 ms";
     w.play(0.5);
-    EXPECT_EQ(dishes->childCount(), 3u) << "no more than the chefs' stack of 3";
+    EXPECT_EQ(dishes->childCount(), 3u) << "no more than the chefs' stack of 3 at their level";
     EXPECT_EQ(raw->childCount(), 2u);
     EXPECT_EQ(dishes->child(0)->getComponent<carryFoodObjectScript>()->foodId, 1108);
 
