@@ -109,15 +109,20 @@ TEST(EatTable, ACustomerFullOfItsOwnOrderLeavesTheRestToItsNeighbour) {
 }
 
 TEST(EatTable, PaysNothingMoreWhileMoreThanThirtyCoinsLieUncollected) {
-    Table t;
-    t.table->customerGiveServiceMoney(200, nullptr, 0);
-    t.table->customerGiveServiceMoney(200, nullptr, 11);  // 31 coins lie
-    t.seat({{{1101, 1}}});
-    t.lay(1101);
-    t.run(3);
-    EXPECT_TRUE(t.table->customerObjectList.empty());
-    EXPECT_EQ(t.table->getUnreceiveQianCount(), 31);
-    EXPECT_EQ(t.table->buildingStatus, BUILDING_STATUS::SERVICING);  // left as it was
+    struct Case {
+        int lying, after, status;
+    } cases[] = {{30, 40, BUILDING_STATUS::MONEY_CAN_GET}, {31, 31, BUILDING_STATUS::SERVICING}};  // left as it was
+    for (auto c : cases) {
+        Table t;
+        t.table->customerGiveServiceMoney(200, nullptr, 20);
+        t.table->customerGiveServiceMoney(200, nullptr, c.lying - 20);
+        t.seat({{{1101, 1}}});
+        t.lay(1101);
+        t.run(3);
+        EXPECT_TRUE(t.table->customerObjectList.empty()) << c.lying;
+        EXPECT_EQ(t.table->getUnreceiveQianCount(), c.after) << c.lying;
+        EXPECT_EQ(t.table->buildingStatus, c.status) << c.lying;
+    }
 }
 
 TEST(EatTable, AGroupKeptWaitingPastItsStayLeavesAngryAndPaysNothing) {
