@@ -248,3 +248,25 @@ TEST(EatTable, BottlesLieInRowsOfFourAndLayersOfTwelve) {
         EXPECT_NEAR(at.z, c.at.z, 1e-4) << c.n;
     }
 }
+
+TEST(EatTable, AHelperOnItsWayToTheBinDoesNotHoldUpTheOneBehindItInTheDropArea) {
+    Table t;
+    t.seat({{{1101, 2}}});
+    auto leaving = t.role(ROLE_TYPE::FRONT_ASSISTANT, {0, 0, -6});
+    auto serving = t.role(ROLE_TYPE::FRONT_ASSISTANT, {0, 0, -6});
+    t.frame();
+    leaving->tryDoHitCarryObject(t.item(1102));
+    for (int i = 0; i < 2; ++i) serving->tryDoHitCarryObject(t.item(1101));
+    t.run(0.5);
+    // The first is done here and turns for the bin while still standing in the area; the second arrives.
+    for (auto& r : {leaving, serving}) r->assistantAutoDropBuildingScript = t.table;
+    leaving->assistantStep = ASSISTANT_STEP::TO_DROP;
+    leaving->gameObject().setPosition(t.dropArea->position());
+    t.run(0.2);
+    leaving->assistantStep = ASSISTANT_STEP::TO_TRASH;
+    serving->assistantStep = ASSISTANT_STEP::TO_DROP;
+    serving->gameObject().setPosition(t.dropArea->position());
+    t.run(1);
+    EXPECT_EQ(serving->hasCarryedFoodCount(1101), 0);
+    EXPECT_EQ(leaving->hasCarryedFoodCount(1102), 1);
+}
