@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "buildings/base/base_building.h"
+#include "buildings/coins/receive_money_area.h"
 #include "buildings/production/stove.h"
 #include "buildings/staff/rest_area.h"
 #include "buildings/staff/rest_chairs.h"
@@ -405,4 +407,126 @@ TEST(StaffPlay, AHireEndingOnTheRestChairLeavesAndTheNextInTheQueueIsSeated) {
     // goes back to work after its own.
     EXPECT_TRUE(runWatching(game, work, 20, [&] { return waiter->assistantStep == ASSISTANT_STEP::RESETING; }));
     EXPECT_TRUE(runWatching(game, work, 20, [&] { return waiter->assistantStep == ASSISTANT_STEP::TO_WORK; }));
+}
+
+// Every role hired up to what the open street allows, and the boss only collecting coins at the tables' pads
+// and tapping tired staff: for half an hour of play the staff serve every open table, nobody stays more than
+// a minute in a step while work waits (read from each member's step and when it entered it), and every rest
+// ends back at work.
+TEST(StaffPlay, WithEveryRoleHiredTheStreetRunsItselfForHalfAnHour) {
+    DriveGame game{"staff-half-hour",
+                   {.channelPatch = {},
+                    .width = 576,
+                    .height = 1024,
+                    .seed = 5,
+                    .save = saveWith(
+                        {8101, 8102, 8103, 8104, 8105, 8106, 8107, 8108, 8109, 8110, 8111, 8112, 8113, 8114}, 60000)}};
+    run(game, 8);
+    int hired = 0;
+    while (mgrFrontAssistant::tryAddAssistant(300, false, false)) ++hired;
+    while (mgrBackAssistant::tryAddAssistant(310, false, false)) ++hired;
+    while (mgrChef::tryAddChef(320, false, false)) ++hired;
+    run(game, 1);
+    auto staffNow = [] {
+        std::vector<Ref<baseRoleScript>> all;
+        for (auto& w : onStage<eatTable3AssistantPlayerScript>()) all.push_back(w);
+        for (auto& h : onStage<zaotai01AssistantPlayerScript>()) all.push_back(h);
+        for (auto& c : onStage<zaotaiChefScript>()) all.push_back(c);
+        return all;
+    };
+    ASSERT_GE(onStage<eatTable3AssistantPlayerScript>().size(), 1u);
+    ASSERT_GE(onStage<zaotai01AssistantPlayerScript>().size(), 1u);
+    ASSERT_GE(onStage<zaotaiChefScript>().size(), 1u);
+    ASSERT_EQ(staffNow().size(), static_cast<std::size_t>(hired));
+
+    std::vector<Ref<table3Script>> tables = onStage<table3Script>();
+    ASSERT_FALSE(tables.empty());
+    // Each table's coin pad, where the boss stands to take its pile.
+    std::vector<glm::vec3> pads;
+    for (auto& t : tables)
+        if (auto pad = t->gameObject().getComponentInChildren<baseReceiveMoneyAreaScript>(true))
+            pads.push_back(pad->gameObject().position());
+    ASSERT_EQ(pads.size(), tables.size());
+
+    auto stepEntered = [](baseRoleScript& r) -> int64_t {
+        if (auto* c = dynamic_cast<zaotaiChefScript*>(&r)) return c->stepEnteredMs;
+        if (auto* a = dynamic_cast<StaffAssistantScript*>(&r)) return a->stepEnteredMs;
+        return 0;
+    };
+    // The longest stint seen in a step that should not last: waiting at work, or on the way somewhere.
+    std::map<std::string, int64_t> longest;  // kind and step -> ms
+    int taps = 0, missedTaps = 0;
+    Work work;
+    auto watch = [&] {
+        work.sample();
+        int64_t now = Tools::runMillisecond();
+        for (auto& r : staffNow()) {
+            int step = r->assistantStep;
+            bool chefAtWork = step == ASSISTANT_STEP::IDLE && dynamic_cast<zaotaiChefScript*>(r.get());
+            bool resting = step == ASSISTANT_STEP::RESETING || step == ASSISTANT_STEP::WAIT_RESET;
+            if (chefAtWork || resting || step == ASSISTANT_STEP::UNKNOWN) continue;
+            const char* kind = r->roleType == ROLE_TYPE::CHEF                          ? "chef"
+                               : dynamic_cast<zaotai01AssistantPlayerScript*>(r.get()) ? "hand"
+                                                                                       : "waiter";
+            int64_t& most = longest[std::string(kind) + "/" + std::to_string(step)];
+            most = std::max(most, now - stepEntered(*r));
+        }
+    };
+    auto tapTired = [&] {
+        for (auto& r : staffNow()) {
+            if (r->assistantStep != ASSISTANT_STEP::TIRED || !r->tipGameObject) continue;
+            for (int i = 0; i < 4 && r && r->assistantStep == ASSISTANT_STEP::TIRED; ++i) {
+                auto tip = r->tipGameObject->find("tipTired");
+                if (!tip) break;
+                glm::vec3 s =
+                    platform::render::Camera::main()->worldToScreenPoint(tip->position() + glm::vec3(0, 0.4f, 0));
+                game.askFor({{"do", "tap"}, {"x", s.x}, {"y", s.y}}, true);
+                ++taps;
+                run(game, 0.2);
+                if (r && r->assistantStep == ASSISTANT_STEP::TIRED) {
+                    ++missedTaps;
+                    glm::vec3 at = r->gameObject().position();
+                    walk(game, at.x, at.z - 4);
+                }
+            }
+        }
+    };
+
+    const double kMinutes = 30;
+    double start = Tools::runSecond();
+    while (Tools::runSecond() - start < kMinutes * 60) {
+        for (auto& p : pads) {
+            walk(game, p.x, p.z);
+            run(game, 1);
+            watch();
+            tapTired();
+        }
+        for (int i = 0; i < 20; ++i) {
+            run(game, 1);
+            watch();
+            tapTired();
+        }
+    }
+    std::string served;
+    for (auto& [id, n] : work.tableDrops) served += " " + std::to_string(id) + ":" + std::to_string(n);
+    std::string stints;
+    for (auto& [step, ms] : longest) stints += " " + step + ":" + std::to_string(ms / 1000) + "s";
+    std::printf(
+        "half hour: hired %d, items per table%s, stove drops %d, dishes %d, rests %d, back %d, taps %d "
+        "(missed %d), longest stints%s\n",
+        hired, served.c_str(), work.stoveDrops, work.dishes, work.rests, work.backFromRest, taps, missedTaps,
+        stints.c_str());
+    for (auto& t : tables) EXPECT_GT(work.tableDrops[t->getBuildingId()], 0) << "table " << t->getBuildingId();
+    // On the way somewhere, dropping, tired: never more than a minute. Waiting at work (step 1) is only printed:
+    // it does not tell by itself whether work waited.
+    for (auto& [step, ms] : longest)
+        if (!step.ends_with("/1")) {
+            EXPECT_LE(ms, 60000) << "step " << step << " lasted " << ms << " ms";
+        }
+    EXPECT_GT(work.rests, 0);
+    // A rest begun in the last minutes may still be on; every other one came back.
+    int stillResting = 0;
+    for (auto& [role, on] : work.rested) stillResting += on;
+    EXPECT_EQ(work.backFromRest + stillResting, work.rests);
+    EXPECT_EQ(game.ask(R"({"do":"stats"})")["faults"], Json::array());
 }
