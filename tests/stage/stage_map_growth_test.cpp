@@ -11,6 +11,7 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/ui/director.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/missing.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "screens/panels/panel_upgradation.h"
@@ -87,6 +88,8 @@ TEST(StageMapGrowth, TheCelebrationComesFirstThenTheEastWingReplacesTheOldCorner
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "map_grow.wav"), sounds.end()) << "the street's growth sound";
     game.run(std::chrono::seconds(9));
     EXPECT_FALSE(stage->bForceCameraMoveToTarget) << "the camera is back with the player";
+    // Everything the grown street and its reputation ring asked for is in the shipped content.
+    EXPECT_TRUE(platform::missingList().empty()) << platform::missingList().front();
 
     // The east wing on the next start, with its first pad out, seen from where it meets the old corner.
     game.restart();
