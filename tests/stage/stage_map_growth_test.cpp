@@ -9,6 +9,7 @@
 
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/loading/download_queue.h"
 #include "framework/ui/director.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/missing.h"
@@ -59,6 +60,7 @@ TEST(StageMapGrowth, TheCelebrationComesFirstThenTheEastWingReplacesTheOldCorner
     settle(game, *stage);
     ASSERT_TRUE(stage->showSceneRepMapObject);
     EXPECT_EQ(stage->showSceneRepMapObject->name(), "map_area0");
+    EXPECT_TRUE(mgrDownload::isCached(stage->EXTEND_BIGGER_MAP_PATH)) << "the troupe comes in with the first map";
     shot(game, "map_old_corner.png");
 
     // Level 6 opens the east wing: the celebration asks first, and the map stays until it is confirmed.
