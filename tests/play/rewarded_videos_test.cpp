@@ -34,15 +34,33 @@ int coins() { return mItem::Inst()->getItemAmount("2"); }
 
 int item(const char* id) { return mItem::Inst()->getItemAmount(id); }
 
-/// The userData of the last video asked for since the last look, or "" when none was.
-std::string askedVideo(DriveGame& game) {
-    std::string userData;
+/// The commands the game sent since the last look, parsed.
+std::vector<Json> sentSince(DriveGame& game) {
+    std::vector<Json> out;
     auto reply = game.ask(R"({"do":"sdk"})");
-    for (auto& text : reply["sent"]) {
-        auto sent = Json::parse(text.get<std::string>());
-        if (sent["cmd"] == "/c/openAdv") userData = sent["data"]["userData"];
-    }
+    for (auto& text : reply["sent"]) out.push_back(Json::parse(text.get<std::string>()));
+    return out;
+}
+
+/// The userData of the last video asked for in these commands, or "" when none was.
+std::string askedVideo(const std::vector<Json>& sent) {
+    std::string userData;
+    for (auto& command : sent)
+        if (command.value("cmd", "") == "/c/openAdv") userData = command["data"].value("userData", "");
     return userData;
+}
+std::string askedVideo(DriveGame& game) { return askedVideo(sentSince(game)); }
+
+/// How many "videoPointEvent" records of the point in this state are among these commands.
+int videoPointRecords(const std::vector<Json>& sent, const std::string& point, const std::string& state) {
+    int n = 0;
+    for (auto& command : sent) {
+        if (command.value("cmd", "") != "/c/postVornadex") continue;
+        auto& data = command["data"];
+        if (!data.is_array() || data.size() < 3) continue;
+        n += data[0] == "videoPointEvent" && data[1] == point && data[2] == state;
+    }
+    return n;
 }
 
 /// The ad point and param a request's userData names.
@@ -121,6 +139,7 @@ TEST(RewardedVideos, EveryOfferAsksForItsOwnVideoAndPaysOnceOnlyForASuccess) {
         const char* param;
         std::function<int()> reward;  // the measure that the reward moves
         int paid;                     // by how much
+        bool counted = true;          // the offer counts as shown to the player
     };
     int visitorGroups = 0;
     const Case cases[] = {
@@ -128,7 +147,7 @@ TEST(RewardedVideos, EveryOfferAsksForItsOwnVideoAndPaysOnceOnlyForASuccess) {
         {"PanelLuckMoneyDialog", 1, "cc_buttonLvupAd", "lucky_money", "", coins, 300},
         {"PanelAddMoney", 1, "cc_button_ad", "add_money", "", coins, 500},
         {"PanelAddSpeed", 1, "cc_button_ad", "add_speed", "", [] { return item("702"); }, -1},
-        {"PanelLimitlessStack", 1, "cc_button_ad", "limitless_stack", "", [] { return item("701"); }, -1},
+        {"PanelLimitlessStack", 1, "cc_button_ad", "limitless_stack", "", [] { return item("701"); }, -1, false},
         {"PanelVisitorGroup", 1, "cc_button_ad", "add_visitor", "", [&] { return visitorGroups; }, 1},
         {"PanelAdDrive", 1, "cc_button_ad", "ad_get_drive", "601", [] { return item("601"); }, -1},
         {"PanelAdDrive", 2, "cc_button_ad", "limitless_stack", "", [] { return item("701"); }, -1},
@@ -147,14 +166,18 @@ TEST(RewardedVideos, EveryOfferAsksForItsOwnVideoAndPaysOnceOnlyForASuccess) {
         // The main-screen boosts pay only while their item is there to take: put it back each time.
         for (auto* id : {"701", "702", "601", "611"})
             if (item(id) == 0) mItem::Inst()->addItem(id, 1, -1, 0);
-        open(c);
         game.ask(R"({"do":"sdk"})");
+        open(c);
+        // Shown, the offer is counted as seen (the stacking offer of the HUD is not); asked, as requested.
+        EXPECT_EQ(videoPointRecords(sentSince(game), c.point, "1"), c.counted ? 1 : 0);
         game.ask(R"({"do":"events"})");
         int before = c.reward();
 
         // A failure pays nothing and gives the music and the refill clocks back.
         tap(game, c.screen, c.button);
-        auto failed = askedVideo(game);
+        auto sent = sentSince(game);
+        EXPECT_EQ(videoPointRecords(sent, c.point, "2"), 1);
+        auto failed = askedVideo(sent);
         ASSERT_FALSE(failed.empty());
         EXPECT_EQ(pointOf(failed), std::make_pair(std::string(c.point), std::string(c.param)));
         reply(game, 0, failed);
