@@ -206,6 +206,7 @@ private:
     void onTestMouseCome(const EventData& data);
     void onTestDance();
     void sendOutMouse(glm::vec3 at, platform::Ref<table3Script> table);
+    void placeMouse(platform::Ref<platform::GameObject> body, glm::vec3 at, platform::Ref<table3Script> table);
     void placeVisitor(platform::Ref<platform::GameObject> body, int roleId, bool rapper);
     void placeVisitorsAfterSwap(glm::vec3 exit);
 
@@ -221,6 +222,8 @@ private:
     // Customer kinds whose template could not be loaded; they are not asked for again.
     std::vector<std::string> failedCustomerIds_;
     bool pendingTrainRequest_ = false;
+    // Mice sent for while their content still loads; they count towards the stage's cap.
+    int pendingMice_ = 0;
 };
 
 /// The first stage's root.

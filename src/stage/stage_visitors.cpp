@@ -206,10 +206,12 @@ void stageBase::onComeVisitor(const EventData& data, bool rapper) {
         0);
 }
 
-void stageBase::placeVisitor(platform::Ref<platform::GameObject> body, int, bool rapper) {
+void stageBase::placeVisitor(platform::Ref<platform::GameObject> body, int roleId, bool rapper) {
     glm::vec3 start = markerPos(vipCustomerEntranceHolderScript.tryGet());
     warpBody(*body, start);
     body->setLocalEulerAngles({0, -157, 0});
+    // The role id names the pool the guard puts an evicted beggar back into.
+    if (auto role = body->getComponentInChildren<baseRoleScript>(true)) role->setRoleId(roleId);
     std::function<void()> startWork;
     if (rapper) {
         auto script = body->getComponentInChildren<baseRapperPlayerScript>(true);
@@ -243,7 +245,7 @@ void stageBase::onTableMouseCome(const EventData& data) {
     if (!config || Tools::random(100) > config->ratio) return;
     int unlocked = getBuildingEatInfoArr()[0];
     int cap = unlocked * config->perTableMaxGenMouseCount;
-    int onStage = static_cast<int>(showingMouseScriotList.size());
+    int onStage = static_cast<int>(showingMouseScriotList.size()) + pendingMice_;
     if (onStage >= cap) return;
     auto* table = data.as<table3Script>();
     if (!table) return;
@@ -276,20 +278,32 @@ void stageBase::onTestMouseCome(const EventData& data) {
 }
 
 void stageBase::sendOutMouse(glm::vec3 at, platform::Ref<table3Script> table) {
-    auto body = Pool::Inst().getByKey<platform::Ref<platform::GameObject>>(mgrGame::getMouseObjectPoolKey());
-    if (!body) {
-        auto* row = db::get_role_db(kMouseRoleId);
-        auto asset = row ? mgrDownload::getCache<PrefabAsset>(row->prefab) : nullptr;
-        if (!asset) {
-            // The mouse's content loads once; the next mice use it.
-            if (row)
-                mgrDownload::loadRes<PrefabAsset>(
-                    row->prefab, [](std::shared_ptr<PrefabAsset>) {}, 0);
-            return;
-        }
-        body = engine().scene().instantiate(asset->prefab);
+    if (auto pooled = Pool::Inst().getByKey<platform::Ref<platform::GameObject>>(mgrGame::getMouseObjectPoolKey())) {
+        placeMouse(pooled, at, table);
+        return;
     }
-    auto mouse = body->getComponentInChildren<baseMouseScript>(true);
+    auto* row = db::get_role_db(kMouseRoleId);
+    if (!row) return;
+    if (auto asset = mgrDownload::getCache<PrefabAsset>(row->prefab)) {
+        placeMouse(engine().scene().instantiate(asset->prefab), at, table);
+        return;
+    }
+    // The first mouse waits for its content; it counts towards the cap meanwhile.
+    ++pendingMice_;
+    platform::Ref<stageBase> self(this);
+    mgrDownload::loadRes<PrefabAsset>(
+        row->prefab,
+        [self, at, table](std::shared_ptr<PrefabAsset> asset) {
+            auto* stage = self.tryGet();
+            if (!stage) return;
+            --stage->pendingMice_;
+            if (asset) stage->placeMouse(stage->engine().scene().instantiate(asset->prefab), at, table);
+        },
+        0);
+}
+
+void stageBase::placeMouse(platform::Ref<platform::GameObject> body, glm::vec3 at, platform::Ref<table3Script> table) {
+    auto mouse = body ? body->getComponentInChildren<baseMouseScript>(true) : platform::Ref<baseMouseScript>();
     if (!mouse) return;
     showingMouseScriotList.push_back(mouse);
     warpBody(*body, at);

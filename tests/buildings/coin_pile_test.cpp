@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "building_fixture.h"
 #include "buildings/base/base_building.h"
 #include "buildings/coins/coin.h"
@@ -68,9 +70,14 @@ TEST(CoinPile, AFreeMealLaysNoCoinsButStillWaitsToBeCollected) {
 
 TEST(CoinPile, ANewPileLandsOnTopOfTheOneStillLying) {
     Pile p;
+    // The floor lies a little below the pile's point, so the first coins settle under it.
+    auto floor = p.child(p.shop, "floor", {0, -0.6f, -2});
+    floor->addComponent<platform::BoxCollider>()->size = {6, 0.2f, 6};
     p.building->customerGiveServiceMoney(9, nullptr, 2);
-    float top = 0;
+    p.run(2);
+    float top = -1e9f;
     for (auto& c : p.pile->children()) top = std::max(top, c->localPosition().y);
+    ASSERT_LT(top, -0.3f);
     p.building->customerGiveServiceMoney(9, nullptr, 2);
     auto& coins = *p.building->qianObjectList;
     ASSERT_EQ(coins.size(), 4u);
@@ -86,6 +93,18 @@ TEST(CoinCredit, AddsTheDecorationBonusInWholeCoinsRoundedUp) {
                  {200, 35, 270}, {0, 15, 0},    {2147483647, 10, 2147483647}};
     for (auto c : cases)
         EXPECT_EQ(creditedCoinValue(c.value, c.bonus), c.credited) << c.value << " at " << c.bonus << " %";
+}
+
+TEST(CoinPad, TheLuckyMoneyOfferWaitsOutBothGapsAndAShortRemoteListTakesTheDefaults) {
+    struct Case {
+        std::vector<int32_t> list;
+        int64_t sinceStart, sinceLast;
+        bool due;
+    } cases[] = {{{}, 100, 500, false},  {{}, 101, 101, true},     {{}, 500, 100, false},    {{30}, 31, 101, true},
+                 {{30}, 31, 100, false}, {{30, 10}, 31, 11, true}, {{30, 10}, 30, 11, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(luckMoneyOfferDue(c.list, c.sinceStart, c.sinceLast), c.due)
+            << c.list.size() << " entries, " << c.sinceStart << " s up, " << c.sinceLast << " s since";
 }
 
 TEST(CoinPad, WaitsATenthOfASecondThenCollectsTheWholePileAsOneSum) {

@@ -109,15 +109,20 @@ TEST(EatTable, ACustomerFullOfItsOwnOrderLeavesTheRestToItsNeighbour) {
 }
 
 TEST(EatTable, PaysNothingMoreWhileMoreThanThirtyCoinsLieUncollected) {
-    Table t;
-    t.table->customerGiveServiceMoney(200, nullptr, 0);
-    t.table->customerGiveServiceMoney(200, nullptr, 11);  // 31 coins lie
-    t.seat({{{1101, 1}}});
-    t.lay(1101);
-    t.run(3);
-    EXPECT_TRUE(t.table->customerObjectList.empty());
-    EXPECT_EQ(t.table->getUnreceiveQianCount(), 31);
-    EXPECT_EQ(t.table->buildingStatus, BUILDING_STATUS::SERVICING);  // left as it was
+    struct Case {
+        int lying, after, status;
+    } cases[] = {{30, 40, BUILDING_STATUS::MONEY_CAN_GET}, {31, 31, BUILDING_STATUS::SERVICING}};  // left as it was
+    for (auto c : cases) {
+        Table t;
+        t.table->customerGiveServiceMoney(200, nullptr, 20);
+        t.table->customerGiveServiceMoney(200, nullptr, c.lying - 20);
+        t.seat({{{1101, 1}}});
+        t.lay(1101);
+        t.run(3);
+        EXPECT_TRUE(t.table->customerObjectList.empty()) << c.lying;
+        EXPECT_EQ(t.table->getUnreceiveQianCount(), c.after) << c.lying;
+        EXPECT_EQ(t.table->buildingStatus, c.status) << c.lying;
+    }
 }
 
 TEST(EatTable, AGroupKeptWaitingPastItsStayLeavesAngryAndPaysNothing) {
@@ -242,4 +247,26 @@ TEST(EatTable, BottlesLieInRowsOfFourAndLayersOfTwelve) {
         EXPECT_NEAR(at.y, c.at.y, 1e-4) << c.n;
         EXPECT_NEAR(at.z, c.at.z, 1e-4) << c.n;
     }
+}
+
+TEST(EatTable, AHelperOnItsWayToTheBinDoesNotHoldUpTheOneBehindItInTheDropArea) {
+    Table t;
+    t.seat({{{1101, 2}}});
+    auto leaving = t.role(ROLE_TYPE::FRONT_ASSISTANT, {0, 0, -6});
+    auto serving = t.role(ROLE_TYPE::FRONT_ASSISTANT, {0, 0, -6});
+    t.frame();
+    leaving->tryDoHitCarryObject(t.item(1102));
+    for (int i = 0; i < 2; ++i) serving->tryDoHitCarryObject(t.item(1101));
+    t.run(0.5);
+    // The first is done here and turns for the bin while still standing in the area; the second arrives.
+    for (auto& r : {leaving, serving}) r->assistantAutoDropBuildingScript = t.table;
+    leaving->assistantStep = ASSISTANT_STEP::TO_DROP;
+    leaving->gameObject().setPosition(t.dropArea->position());
+    t.run(0.2);
+    leaving->assistantStep = ASSISTANT_STEP::TO_TRASH;
+    serving->assistantStep = ASSISTANT_STEP::TO_DROP;
+    serving->gameObject().setPosition(t.dropArea->position());
+    t.run(1);
+    EXPECT_EQ(serving->hasCarryedFoodCount(1101), 0);
+    EXPECT_EQ(leaving->hasCarryedFoodCount(1102), 1);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "building_fixture.h"
+#include "buildings/areas/trash_can.h"
 #include "buildings/production/chef_area.h"
 #include "buildings/production/stove.h"
 #include "buildings/production/timed_bar.h"
+#include "characters/staff/chef.h"
 #include "framework/core/base_msg.h"
 #include "framework/input/joy_stick.h"
 
@@ -224,4 +226,110 @@ TEST(Stove, AFoodWithACarryLimitStopsComingAtTheLimit) {
     s.standAt(player, s.pickUp);
     s.run(1);
     EXPECT_EQ(player->hasCarryedFoodCount(1102), 3);
+}
+
+// The chef the stage hired for the grill cooks without the player and keeps the player out while it works;
+// a recruited chef spends energy on every dish, one hired through an ad does not.
+TEST(Stove, AHiredChefCooksAloneKeepsThePlayerOutAndOnlyARecruitedOneTires) {
+    struct Case {
+        int adHire, energyAfterTwo;
+    } cases[] = {{0, 8}, {17, 10}};
+    for (auto c : cases) {
+        Stove s;
+        s.raw(2);
+        auto chef = s.body("chef", s.chefSpot->position())->addComponent<zaotaiChefScript>();
+        chef->setRoleId(320);
+        chef->currEnergy = chef->maxEnergy = 10;
+        chef->adChefUniId = c.adHire;
+        chef->startWork();
+        s.chefSpot->getComponent<chefAreaScript>()->setChefScript(chef);
+        auto player = s.role(ROLE_TYPE::MAIN_ROLE, {5, 0, 5});
+        s.frame();
+        s.standAt(player, s.chefSpot);
+        s.run(7);
+        EXPECT_TRUE(s.chefSpot->getComponent<chefAreaScript>()->hitedPlayerScriptList.empty()) << c.adHire;
+        EXPECT_EQ(s.made, 2) << c.adHire;
+        EXPECT_EQ(s.count("carryHolder"), 2) << c.adHire;
+        EXPECT_EQ(chef->currEnergy, c.energyAfterTwo) << c.adHire;
+        EXPECT_EQ(chef->assistantStep, ASSISTANT_STEP::IDLE) << c.adHire;
+    }
+}
+
+// Staff come into a raw drop area only at a drop step, with an errand, and at TO_DROP only with this grill's
+// raw food of a building that has its row. A listed helper whose errand is another building's ends the tick
+// for those listed after it. The player drops one item a tick, and none while the stick is held.
+TEST(Stove, TheRawDropLetsInOnlyStaffSentWithItsFoodAndTakesOneItemATick) {
+    Stove s;
+    auto drop = s.rawDrop->getComponent<zaotai01DropArea1Script>();
+    auto other = s.child(s.root, "elsewhere")->addComponent<baseBuildingScript>();
+    auto hand = s.role(ROLE_TYPE::BACK_ASSISTANT, {5, 0, 5});
+    s.frame();
+    struct Case {
+        int step, food;
+        bool aimed, row, listed;
+    } cases[] = {
+        {ASSISTANT_STEP::TO_DROP, 1002, true, true, false},  {ASSISTANT_STEP::TO_CARRY, 1001, true, true, false},
+        {ASSISTANT_STEP::TO_DROP, 1001, false, true, false}, {ASSISTANT_STEP::TO_DROP, 1001, true, false, false},
+        {ASSISTANT_STEP::TO_TRASH, 0, true, true, true},     {ASSISTANT_STEP::TO_DROP, 1001, true, true, true}};
+    const auto row = s.stove->buildingData;
+    for (auto c : cases) {
+        hand->gameObject().setPosition({5, 0, 5});
+        s.run(0.1);
+        hand->assistantStep = c.step;
+        hand->assistantRelateFoodId = c.food;
+        hand->assistantAutoDropBuildingScript = c.aimed ? Ref<baseBuildingScript>(s.stove) : Ref<baseBuildingScript>();
+        if (!c.row) s.stove->buildingData.reset();
+        s.standAt(hand, s.rawDrop);
+        s.run(0.05);
+        EXPECT_EQ(drop->isHitedPlayerScript(*hand), c.listed) << "step " << c.step << ", food " << c.food;
+        s.stove->buildingData = row;
+    }
+
+    // The helper stays listed, sent to another building now; the player comes in after it.
+    auto player = s.role(ROLE_TYPE::MAIN_ROLE, {5, 0, 5});
+    s.frame();
+    for (int i = 0; i < 3; ++i) player->tryDoHitCarryObject(s.item(1001));
+    s.run(0.5);
+    hand->assistantAutoDropBuildingScript = other;
+    s.standAt(player, s.rawDrop);
+    s.run(0.3);
+    EXPECT_EQ(s.count("dropHolder1"), 0);
+    hand->gameObject().setPosition({5, 0, 5});
+    player->gameObject().setPosition({8, 0, 5});
+    s.run(0.1);
+    s.standAt(player, s.rawDrop);
+    s.run(0.09);
+    EXPECT_EQ(s.count("dropHolder1"), 1);
+    s.run(0.08);
+    EXPECT_EQ(s.count("dropHolder1"), 2);
+    JoyStick::activeDir() = true;
+    s.run(0.3);
+    EXPECT_EQ(s.count("dropHolder1"), 2);
+    JoyStick::activeDir() = false;
+}
+
+// A bin on the stage takes the top item of every stack in it, one a tick, the player's only with the stick let go.
+TEST(TrashCan, TakesOneItemATickFromEachRoleThePlayersOnlyWhileTheStickIsLetGo) {
+    Stove s;
+    auto bin = s.child(s.root, "trash", {-8, 0, 0});
+    auto box = bin->addComponent<platform::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {3, 2, 3};
+    bin->addComponent<trashCanScript>();
+    auto player = s.role(ROLE_TYPE::MAIN_ROLE, {5, 0, 5});
+    auto hand = s.role(ROLE_TYPE::FRONT_ASSISTANT, {-5, 0, 5});
+    s.frame();
+    for (auto& who : {player, hand})
+        for (int i = 0; i < 3; ++i) who->tryDoHitCarryObject(s.item(1101));
+    s.run(0.5);
+    JoyStick::activeDir() = true;
+    player->gameObject().setPosition({-8, 0, 0.5f});
+    hand->gameObject().setPosition({-8, 0, -0.5f});
+    s.run(0.06);  // the first tick comes with the first entry
+    EXPECT_EQ(player->hasCarryedFoodCount(1101), 3);
+    EXPECT_EQ(hand->hasCarryedFoodCount(1101), 2);
+    JoyStick::activeDir() = false;
+    s.run(0.08);
+    EXPECT_EQ(player->hasCarryedFoodCount(1101), 2);
+    EXPECT_EQ(hand->hasCarryedFoodCount(1101), 1);
 }

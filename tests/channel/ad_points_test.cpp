@@ -79,6 +79,12 @@ struct AdRun : SdkRun {
         for (auto& e : events) n += e.rfind(prefix, 0) == 0;
         return n;
     }
+    /// Position of the first bus message with this prefix, or -1.
+    int firstEvent(const std::string& prefix) const {
+        for (std::size_t i = 0; i < events.size(); ++i)
+            if (events[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
     std::string last;
 };
 
@@ -192,10 +198,13 @@ TEST(AdPoints, AVideoPaysItsGrantOnceForItsFirstSuccess) {
     EXPECT_FALSE(asked["token"].get<std::string>().empty());
     EXPECT_TRUE(run.sentEvent("SDK_VIDEO_VISIBLE true"));
 
+    run.events.clear();
     run.answer(1, userData, 2);
     EXPECT_EQ(paid, 2);
     EXPECT_EQ(run.eventsNamed("ADV_SHOW_SUC"), 1);
-    EXPECT_TRUE(run.sentEvent("SDK_VIDEO_VISIBLE false"));
+    // The video has left the screen by the time the success is announced.
+    EXPECT_GE(run.firstEvent("SDK_VIDEO_VISIBLE false"), 0);
+    EXPECT_LT(run.firstEvent("SDK_VIDEO_VISIBLE false"), run.firstEvent("ADV_SHOW_SUC"));
     // The same reply again, a reply without a token and one with a made-up token: nothing more.
     run.answer(1, userData);
     run.answer(1, R"({"advName":"add_money","param":"7"})");
@@ -233,7 +242,9 @@ TEST(AdPoints, EveryAnswerGivesBackTheMusicAndTheScreenAndOnlySuccessPays) {
         EXPECT_EQ(run.eventsNamed("ADV_SHOW_FAIL"), c.readable ? 1 : 0);
         EXPECT_EQ(run.eventsNamed("ADV_SHOW_SUC"), 0);
         if (c.toast) {
-            EXPECT_TRUE(run.sentEvent(c.toast));
+            // The failure is announced while the video still shows; its tip comes once it has gone.
+            EXPECT_LT(run.firstEvent("ADV_SHOW_FAIL"), run.firstEvent("SDK_VIDEO_VISIBLE false"));
+            EXPECT_LT(run.firstEvent("SDK_VIDEO_VISIBLE false"), run.firstEvent(c.toast));
         }
     }
     EXPECT_TRUE(run.logged("广告未知code:2"));

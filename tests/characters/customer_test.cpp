@@ -3,9 +3,14 @@
 #include "characters/bubbles/base_role_talk_script.h"
 #include "characters/bubbles/emoji_script.h"
 #include "characters/customers/customer_script.h"
+#include "framework/core/base_msg.h"
+#include "framework/core/event_dispatcher.h"
 #include "framework/core/pool.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/render/sprite_renderer.h"
 #include "role_fixture.h"
+#include "stage/markers/stage_markers.h"
+#include "support/sample_world.h"
 
 using platform::GameObject;
 using platform::Ref;
@@ -48,6 +53,44 @@ struct Customers : RoleFixture {
 };
 
 }  // namespace
+
+TEST(Customer, ArrivesNoSoonerThanHalfASecondIntoItsWalkAndLeavesByTheExitIntoItsPool) {
+    Customers f;
+    auto& scene = f.engine.scene();
+    sample::floorTile(scene, {0, 0, 0}, {40, 1, 40});
+    auto exit = scene.create("exit");
+    exit->setPosition({9, 0, 0});
+    exit->addComponent<CustomerOutHolderScript>();
+    auto b = f.customerBody();
+    b->addComponent<platform::NavAgent>()->speed = 4;
+    auto c = b->addComponent<customerTable3Script>();
+    c->roleId = "200";
+    f.frames(2);
+
+    // Sent to the seat it already stands at: it still waits out the first half second.
+    c->setTargetBuildingObject(f.table, b->position());
+    c->customerActionStep = CUSTOMER_ACTION_STEP::TO_TARGET;
+    f.seconds(0.4);
+    EXPECT_EQ(c->customerActionStep, CUSTOMER_ACTION_STEP::TO_TARGET);
+    f.seconds(0.2);
+    EXPECT_EQ(c->customerActionStep, CUSTOMER_ACTION_STEP::WAIT_SERVICE);
+    EXPECT_FALSE(c->agent->enabled());
+    EXPECT_TRUE(c->currTimerUid.empty());
+
+    QZEventDispatcher::takeJournal();
+    c->goBack({});
+    EXPECT_EQ(c->customerActionStep, CUSTOMER_ACTION_STEP::BACK_HOME);
+    int removed = 0;
+    for (auto& m : QZEventDispatcher::takeJournal()) removed += m.id == BASE_MSG::MSG_REMOVE_CUSTOMER;
+    EXPECT_EQ(removed, 1);
+    f.seconds(1.0);
+    EXPECT_GT(b->position().x, 1.0f);  // on its way to the exit marker
+    f.seconds(3.0);
+    EXPECT_EQ(Pool::Inst().countByKey("customerId200"), 1u);
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(b->position(), glm::vec3(1000, 0, 0));
+    EXPECT_FALSE(b->getComponent<customerScript>());
+}
 
 TEST(Customer, EatsOneItemAtATimeAndTheLastEndsTheMealWithoutAGap) {
     Customers f;

@@ -1,12 +1,16 @@
-// The careless player: taps, drags and the back key anywhere, for a while, from a fresh save. Nothing may fault
-// or crash, coins never go below zero, and the save that is left reads back.
+// The careless player: taps, drags, the back key and videos watched or closed, anywhere, for a while, from a
+// fresh save. Nothing may fault or crash, coins never go below zero, and the save that is left reads back.
+// Two seeds for a minute each by default; EATERY_RANDOM_SEEDS and EATERY_RANDOM_MINUTES widen the run (ten
+// seeds of ten minutes is the long run).
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "drive_game.h"
 
@@ -15,7 +19,21 @@ using namespace play;
 namespace {
 
 constexpr int kStartFrames = 60 * 20;
-constexpr int kChunkSeconds = 10;
+constexpr int kChunkSeconds = 2;
+
+int fromEnvironment(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    int value = text ? std::atoi(text) : 0;
+    return value > 0 ? value : otherwise;
+}
+
+std::vector<int> seeds() {
+    int count = fromEnvironment("EATERY_RANDOM_SEEDS", 0);
+    if (count == 0) return {3, 11};
+    std::vector<int> all;
+    for (int i = 0; i < count; ++i) all.push_back(3 + 8 * i);
+    return all;
+}
 
 int coins(DriveGame& game) {
     auto record = game.ask(R"({"do":"record"})")["record"];
@@ -35,16 +53,17 @@ std::string saveFile(const DriveGame& game) {
 }  // namespace
 
 TEST(RandomPlayer, LeavesNoFaultNoNegativeCoinsAndAReadableSave) {
-    for (int seed : {3, 11}) {
+    const int seconds = 60 * fromEnvironment("EATERY_RANDOM_MINUTES", 1);
+    for (int seed : seeds()) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         DriveSettings settings;
         settings.seed = static_cast<uint64_t>(seed);
         DriveGame game("random-" + std::to_string(seed), settings);
         game.askFor({{"do", "run"}, {"frames", kStartFrames}, {"until_screen", "PanelGame"}});
-        for (int played = 0; played < 60; played += kChunkSeconds) {
+        for (int played = 0; played < seconds; played += kChunkSeconds) {
             auto reply = game.askFor({{"do", "play"}, {"seconds", kChunkSeconds}, {"style", "random"}});
             EXPECT_FALSE(reply.value("reached", true));
-            EXPECT_GE(coins(game), 0);
+            ASSERT_GE(coins(game), 0) << "after " << played + kChunkSeconds << " s";
         }
         auto stats = game.ask(R"({"do":"stats"})");
         EXPECT_EQ(stats["faults"], Json::array()) << stats["faults"].dump();

@@ -113,6 +113,28 @@ TEST(RewardedVideos, TheDailySubsidyPaysOnceForTheSameAnswerTwiceAndNothingForAF
     EXPECT_FALSE(mgrAdv::bSoundPaused());
     EXPECT_TRUE(isOpen(game, "PanelDailyMoneyDialog"));
 
+    // An unknown answer code, and an answer whose userData cannot be read, are failures as well: each one
+    // gives the music and the refill clocks back, and pays nothing.
+    auto refillsPaused = [] {
+        int paused = 0;
+        for (auto& [id, pausedAt] : mAutoIncreaseItem::Inst()->m_dataPaused) paused += pausedAt != 0;
+        return paused;
+    };
+    for (bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "answer code 2" : "unreadable userData");
+        tap(game, "PanelDailyMoneyDialog", "cc_buttonLvupAd");
+        auto asked = askedVideo(game);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_GT(refillsPaused(), 0);
+        reply(game, readable ? 2 : 1, readable ? asked : "{not json");
+        EXPECT_EQ(coins(), before);
+        EXPECT_FALSE(mgrAdv::bSoundPaused());
+        EXPECT_EQ(refillsPaused(), 0);
+        EXPECT_TRUE(isOpen(game, "PanelDailyMoneyDialog"));
+        if (!readable) reply(game, 0, asked);  // the request still waits for its answer: end it
+        game.ask(R"({"do":"run","seconds":1})");
+    }
+
     // Then a success, delivered twice: one payment of 300, and the offer closes.
     tap(game, "PanelDailyMoneyDialog", "cc_buttonLvupAd");
     auto second = askedVideo(game);

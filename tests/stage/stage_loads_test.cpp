@@ -1,11 +1,11 @@
-// Loads that come back empty on the real street: a customer kind whose content is missing, and the visitor
-// train asked for before and after its load fails. The stage goes on with no fault; each missing thing is
-// reported once.
+// Loads on the real street: a customer kind whose content is missing is reported once and skipped, and the
+// visitor train is loaded once, however often it is asked for.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "buildings/visitors/train_func_object.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "platform/core/missing.h"
@@ -38,7 +38,7 @@ TEST(StageLoads, AMissingCustomerKindIsReportedOnceAndSkipped) {
     EXPECT_TRUE(stage->loadingCustomerId.empty()) << "a failed load does not hold back the next one";
 }
 
-TEST(StageLoads, TheTrainIsAskedForAgainAfterAFailedLoad) {
+TEST(StageLoads, TheTrainLoadsOnceAndAsksWhileItLoadsAreKept) {
     harness::Game game{harness::Tables{}};
     auto stage = stageOf(game);
     ASSERT_TRUE(stage);
@@ -47,11 +47,10 @@ TEST(StageLoads, TheTrainIsAskedForAgainAfterAFailedLoad) {
     QZEventDispatcher::DispatchEventImm(BASE_MSG::ADV_GEN_EAT_CUSTOMER);  // while the first load runs: kept
     EXPECT_TRUE(stage->bDownloadingTrainFuncObject);
     game.run(std::chrono::seconds(2));
-    EXPECT_FALSE(stage->bDownloadingTrainFuncObject) << "a failed load may be tried again";
-    EXPECT_EQ(reported("trainFuncObject"), 1);
-    // Asked again, the load is tried again (the loader now answers at once) and still reported once.
+    ASSERT_TRUE(stage->scriptTrainFunc);
+    EXPECT_EQ(reported("trainFuncObject"), 0);
+    // Asked again, the train content is used as it is: no second copy.
     QZEventDispatcher::DispatchEventImm(BASE_MSG::ADV_GEN_EAT_CUSTOMER);
     game.run(std::chrono::seconds(1));
-    EXPECT_FALSE(stage->bDownloadingTrainFuncObject);
-    EXPECT_EQ(reported("trainFuncObject"), 1);
+    EXPECT_EQ(stage->object()->getComponentsInChildren<TrainFuncObjectScript>(true).size(), 1u);
 }

@@ -23,21 +23,12 @@ std::vector<platform::Ref<baseBuildingScript>> tables(stageBase& stage) {
     return out;
 }
 
-// No natural arrivals at any level: the first ticks list the buildings and bring nobody.
-harness::Tables noNaturalArrivals(harness::Tables tables = {}) {
-    for (int level = 1; level <= 24; ++level)
-        tables.set("bbq_reputation_db/" + std::to_string(level) + "/maxNaturalTableCount", 0);
-    return tables;
-}
-
 // Four tables and the lamb chain; once the buildings are listed and the customer kinds loaded, the tick is
 // held.
 platform::Ref<stageBase> heldStreet(harness::Game& game, bool guideOver = true) {
     auto stage = street::open(game, {8101, 8102, 8103, 8104, 8109, 8114}, 0, guideOver);
     if (!stage) return {};
-    // The camera first shows the pads that came out; the tick waits for it.
-    for (int i = 0; i < 60 * 30 && (stage->bForceCameraMoveToTarget || tables(*stage).size() < 4); ++i) game.step();
-    game.run(std::chrono::seconds(1));
+    street::settle(game, *stage, 4);
     QZEventDispatcher::DispatchEventImm(BASE_MSG::MSG_PAUSE_STAGE, std::string(kHold));
     return stage;
 }
@@ -63,7 +54,7 @@ TEST(StageScheduler, AFreeTableGetsOneGroupWithinTheLevelsSize) {
         harness::Tables limits;
         for (int level = 1; level <= 5; ++level)
             limits.set("bbq_reputation_db/" + std::to_string(level) + "/perTableMaxCustomer", c.groupLimit);
-        harness::Game game{noNaturalArrivals(limits)};
+        harness::Game game{street::noNaturalArrivals(limits)};
         auto stage = heldStreet(game, c.guideOver);
         ASSERT_TRUE(stage);
         ASSERT_LE(mgrGame::getCurrRepId(), 5);
@@ -93,7 +84,7 @@ TEST(StageScheduler, EventCustomersJoinTheLineUpToItsCap) {
     };
     for (const Case& c : {Case{0, 0, 1}, Case{3, 0, 3}, Case{9, 0, 5}, Case{2, 17, 1}, Case{4, 18, 0}}) {
         SCOPED_TRACE(testing::Message() << "value " << c.value << " with " << c.waiting << " waiting");
-        harness::Game game{noNaturalArrivals()};
+        harness::Game game{street::noNaturalArrivals()};
         auto stage = heldStreet(game);
         ASSERT_TRUE(stage);
         for (int i = 0; i < c.waiting; ++i) stage->tryAutoGenWaitCustomer(true);
@@ -112,7 +103,7 @@ TEST(StageScheduler, EventCustomersJoinTheLineUpToItsCap) {
 // A star comes with three escorts and dances at the VIP entrance; nobody is seated before the dance ends,
 // then the four take one table together, VIPs before the common line.
 TEST(StageScheduler, AStarsDanceHoldsBackSeatingThenItsPartyFillsATable) {
-    harness::Game game{noNaturalArrivals()};
+    harness::Game game{street::noNaturalArrivals()};
     auto stage = heldStreet(game);
     ASSERT_TRUE(stage);
     stage->tryAutoGenWaitCustomer(true);

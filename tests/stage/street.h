@@ -3,7 +3,12 @@
 // main screen, the buildings named are recorded as unlocked with the opening and the guided start behind,
 // and the game starts again so that they stand from the first frame as they do for a returning player.
 
+#include <chrono>
+#include <cstddef>
 #include <initializer_list>
+#include <string>
+
+#include "buildings/base/base_building.h"
 
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
@@ -30,6 +35,25 @@ inline platform::Ref<stageBase> open(harness::Game& game, std::initializer_list<
     }
     game.restart();
     return stageOf(game);
+}
+
+/// No natural arrivals at any level: the scheduler's ticks list the buildings and bring nobody.
+inline harness::Tables noNaturalArrivals(harness::Tables tables = {}) {
+    for (int level = 1; level <= 24; ++level)
+        tables.set("bbq_reputation_db/" + std::to_string(level) + "/maxNaturalTableCount", 0);
+    return tables;
+}
+
+/// Lets the camera show the pads that came out (the scheduler waits for it) until `tables` eating tables are
+/// listed, then a second more.
+inline void settle(harness::Game& game, stageBase& stage, std::size_t tables) {
+    auto listed = [&] {
+        std::size_t n = 0;
+        for (auto& b : stage.loadedBuildingScriptArr) n += b && b->buildingData && b->buildingData->buildingType == 1;
+        return n;
+    };
+    for (int i = 0; i < 60 * 30 && (stage.bForceCameraMoveToTarget || listed() < tables); ++i) game.step();
+    game.run(std::chrono::seconds(1));
 }
 
 }  // namespace street

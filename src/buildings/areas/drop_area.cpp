@@ -72,7 +72,9 @@ void baseDropAreaScript::onRoleEnter(platform::Collider& other) {
         const int step = role->assistantStep;
         if (!role->assistantAutoDropBuildingScript || !building || building->_buildingId == 0) return;
         if (step != ASSISTANT_STEP::TO_DROP && step != ASSISTANT_STEP::TO_TRASH) return;
-        if (step == ASSISTANT_STEP::TO_DROP && building->buildingData) {
+        if (step == ASSISTANT_STEP::TO_DROP) {
+            // Without its row the building takes no food of anybody's errand.
+            if (!building->buildingData) return;
             const auto& row = *building->buildingData;
             const bool takesAnyOrder =
                 row.buildingType == BUILDING_TYPE::EAT || row.buildingType == BUILDING_TYPE::TAKE_AWAY;

@@ -83,8 +83,13 @@ void baseBuildingScript::customerGiveServiceMoney(int price, std::function<void(
     Ref<GameObject> pile;
     if (auto pad = gameObject().find("receiveMoneyArea"); pad && pad->childCount() > 0) pile = pad->child(0);
     if (pile && n > 0) {
+        // The highest coin still lying, which may have settled below the pile parent; 0 with none.
         float top = 0;
-        for (auto& c : pile->children()) top = std::max(top, c->localPosition().y);
+        bool any = false;
+        for (auto& c : pile->children()) {
+            top = any ? std::max(top, c->localPosition().y) : c->localPosition().y;
+            any = true;
+        }
         for (int i = 0; i < n; ++i) {
             auto coin = Pool::Inst().getByKey<Ref<GameObject>>(POOL_KEY_TYPE::qian);
             if (!coin) {

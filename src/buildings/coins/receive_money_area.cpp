@@ -28,13 +28,18 @@ int64_t listEntry(const std::vector<int32_t>& list, std::size_t i, int64_t fallb
 }
 
 void tryOpenLuckMoneyDialog() {
-    const auto& cds = db::rcf_db().luck_money_startcd_and_cd;
     if (!mgrAdv::checkActive("lucky_money", false)) return;
-    if (mgrGame::getBeginGamePassTime() <= listEntry(cds, 0, kDefaultLuckStartSeconds)) return;
-    if (mgrGame::getLuckMoneyPopPassedTime() <= listEntry(cds, 1, kDefaultLuckGapSeconds)) return;
+    if (!luckMoneyOfferDue(db::rcf_db().luck_money_startcd_and_cd, mgrGame::getBeginGamePassTime(),
+                           mgrGame::getLuckMoneyPopPassedTime()))
+        return;
     offers::openLuckMoneyOffer();
 }
 }  // namespace
+
+bool luckMoneyOfferDue(const std::vector<int32_t>& startAndGap, int64_t sinceGameStart, int64_t sinceLastOffer) {
+    return sinceGameStart > listEntry(startAndGap, 0, kDefaultLuckStartSeconds) &&
+           sinceLastOffer > listEntry(startAndGap, 1, kDefaultLuckGapSeconds);
+}
 
 void baseReceiveMoneyAreaScript::awake() {
     // A guide's box pays once in the whole game: once collected it is gone from every later start.

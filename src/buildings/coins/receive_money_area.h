@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
@@ -46,3 +47,8 @@ public:
 private:
     void announce(int sum, bool fromBuilding);
 };
+
+/// Whether collecting at a building's pad may offer the lucky money: the game screen has been up longer than
+/// the list's first entry and the offer was last shown longer ago than its second (seconds); a missing entry
+/// counts as 100.
+bool luckMoneyOfferDue(const std::vector<int32_t>& startAndGap, int64_t sinceGameStart, int64_t sinceLastOffer);

@@ -289,9 +289,12 @@ void table3DropAreaScript::doHitedHandle() {
     for (auto& ref : roles) {
         auto* role = ref.tryGet();
         if (!role || skipsPlayer(*role)) continue;
+        // A helper that is done here (on its way to the bin, or sent to another table) but still stands in
+        // the area is passed over: ending the tick on it would keep the helpers behind it waiting, and they
+        // in turn block its way out.
         if (!areas::isPlayer(*role) &&
             (role->assistantStep != ASSISTANT_STEP::TO_DROP || role->assistantAutoDropBuildingScript != t))
-            return;
+            continue;
         const bool presetMet = t->isBuildingAllNeedFoodCountFull();
         if (presetMet && t->buildingStatus != BUILDING_STATUS::SERVICING) return;
         const int foodId = role->tryDoHitDropObjectMultipleHolder(

@@ -111,25 +111,50 @@ std::string nextToken() {
     return fmt::format("{}-{}", s.runStamp, ++s.lastToken);
 }
 
-/// Every answer gives back what a request took: the music, the refill clocks, the screen.
-void releaseHeld() {
+// Every answer gives back what a request took: the music, the refill clocks, the screen. A readable answer
+// of a live request gives them back at its own steps; any other answer at its end (releaseHeld).
+void resumeMusic() {
     auto& s = *state;
-    if (s.bSoundPaused) {
-        s.bSoundPaused = false;
-        mgrSound::resumeMusic();
-    }
-    if (s.refillsPaused) {
-        s.refillsPaused = false;
-        if (auto refills = mAutoIncreaseItem::Inst()) refills->resumeAdRefresh(std::nullopt);
-    }
-    if (s.videoVisible) {
-        s.videoVisible = false;
-        event(BASE_MSG::SDK_VIDEO_VISIBLE, false);
-    }
+    if (!s.bSoundPaused) return;
+    s.bSoundPaused = false;
+    mgrSound::resumeMusic();
 }
 
+void resumeRefills() {
+    auto& s = *state;
+    if (!s.refillsPaused) return;
+    s.refillsPaused = false;
+    if (auto refills = mAutoIncreaseItem::Inst()) refills->resumeAdRefresh(std::nullopt);
+}
+
+void endVideoVisible() {
+    auto& s = *state;
+    if (!s.videoVisible) return;
+    s.videoVisible = false;
+    event(BASE_MSG::SDK_VIDEO_VISIBLE, false);
+}
+
+void releaseHeld() {
+    resumeMusic();
+    resumeRefills();
+    endVideoVisible();
+}
+
+/// Gives back what is still held when the answer's handling ends, however it ends.
+struct ReleaseAtEnd {
+    ReleaseAtEnd() = default;
+    ReleaseAtEnd(const ReleaseAtEnd&) = delete;
+    ReleaseAtEnd& operator=(const ReleaseAtEnd&) = delete;
+    ~ReleaseAtEnd() { releaseHeld(); }
+};
+
 void onAdvSuc(const db_d::adv_db& row, const AdvUserData& result, Pending pending) {
+    resumeMusic();
     mgrAdv::addCount(row.advName);
+    if (row.advType == AdvType::video) {
+        resumeRefills();
+        endVideoVisible();
+    }
     if (pending.grant) {
         auto pay = std::move(pending.grant.pay);
         pay(result);
@@ -139,8 +164,15 @@ void onAdvSuc(const db_d::adv_db& row, const AdvUserData& result, Pending pendin
 }
 
 void onAdvFail(const db_d::adv_db& row, const AdvUserData& result, const std::string& msg) {
+    resumeMusic();
+    if (row.advType != AdvType::video) {
+        event(BASE_MSG::ADV_SHOW_FAIL, result);
+        return;
+    }
+    resumeRefills();
     event(BASE_MSG::ADV_SHOW_FAIL, result);
-    if (row.advType == AdvType::video) mgrAlert::alertText(msg.empty() ? kDefaultFailMsg : msg);
+    endVideoVisible();
+    mgrAlert::alertText(msg.empty() ? kDefaultFailMsg : msg);
 }
 
 void answerLocally(const std::string& userData) {
@@ -357,7 +389,7 @@ void mgrAdv::addCount(const std::string& advName) {
 // ---- answers
 
 void mgrAdv::onAdvShowResult_V6(const R_openAdvResult& data) {
-    releaseHeld();
+    ReleaseAtEnd release;
     AdvUserData result;
     platform::ReadContext ctx;
     ctx.where = "AdvUserData";

@@ -22,6 +22,8 @@
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween_system.h"
 #include "stage/game/mgr_game.h"
+#include "stage/markers/stage_markers.h"
+#include "stage/stage_base.h"
 
 COMPONENT_FIELDS(customerTable3Script)
 COMPONENT_FIELDS(customerTakeawayScript)
@@ -300,15 +302,23 @@ baseBuildingScript* customerScript::targetBuilding() const {
     return o->getComponentInParent<baseBuildingScript>().tryGet();
 }
 
+CustomerOutHolderScript* customerScript::streetExit() const {
+    if (auto* stage = mgrGame::currStageBase().tryGet())
+        if (auto* exit = stage->customerOutHolderScript.tryGet()) return exit;
+    return gameObject().scene().findFirst<CustomerOutHolderScript>(true).tryGet();
+}
+
 void customerScript::goBack(Ref<GameObject> targetObj) {
     int buildingType = 0;
     if (auto* b = targetBuilding(); b && b->buildingData) buildingType = b->buildingData->buildingType;
     QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_REMOVE_CUSTOMER, buildingType);
-    glm::vec3 to(0);
+    // Without a given target the customer heads for the street's exit; a building may hold a point of the
+    // same name, so the exit is the stage's marker, not a name.
+    glm::vec3 to = gameObject().position();
     if (auto* t = targetObj.tryGet()) {
         to = t->position();
-    } else if (auto exit = gameObject().scene().find("customerOutHolder")) {
-        to = exit->position();
+    } else if (auto* exit = streetExit()) {
+        to = exit->gameObject().position();
     }
     startMoveToTarget(to);
     customerActionStep = CUSTOMER_ACTION_STEP::BACK_HOME;

@@ -26,6 +26,7 @@ class Animator;
 }
 }  // namespace platform
 class baseBuildingScript;
+class CustomerOutHolderScript;
 
 class customerScript : public platform::Component, public IEventListener {
 public:
@@ -122,6 +123,8 @@ protected:
     void talk(int status);
     /// The building this customer walks to or sits at, when it has one.
     baseBuildingScript* targetBuilding() const;
+    /// The street's exit marker, none without a stage.
+    CustomerOutHolderScript* streetExit() const;
 
 private:
     void onLoopTick();

@@ -305,7 +305,7 @@ std::optional<glm::vec3> NavMesh::nearestPoint(glm::vec3 p, float reach, float r
     return out;
 }
 
-std::optional<float> NavMesh::pathLength(glm::vec3 from, glm::vec3 to) const {
+std::optional<std::vector<glm::vec3>> NavMesh::pathCorners(glm::vec3 from, glm::vec3 to) const {
     auto& d = *detour_;
     glm::vec3 a, b;
     glm::vec3 ext(2.0f, 4.0f, 2.0f);
@@ -318,10 +318,16 @@ std::optional<float> NavMesh::pathLength(glm::vec3 from, glm::vec3 to) const {
     std::vector<float> pts(kMaxPath * 3);
     int count = 0;
     d.query->findStraightPath(&a.x, &b.x, path.data(), n, pts.data(), nullptr, nullptr, &count, kMaxPath);
+    std::vector<glm::vec3> corners;
+    for (int i = 0; i < count; ++i) corners.emplace_back(pts[i * 3], pts[i * 3 + 1], pts[i * 3 + 2]);
+    return corners;
+}
+
+std::optional<float> NavMesh::pathLength(glm::vec3 from, glm::vec3 to) const {
+    auto corners = pathCorners(from, to);
+    if (!corners) return std::nullopt;
     float length = 0;
-    for (int i = 1; i < count; ++i)
-        length += glm::distance(glm::vec3(pts[i * 3 - 3], pts[i * 3 - 2], pts[i * 3 - 1]),
-                                glm::vec3(pts[i * 3], pts[i * 3 + 1], pts[i * 3 + 2]));
+    for (std::size_t i = 1; i < corners->size(); ++i) length += glm::distance((*corners)[i - 1], (*corners)[i]);
     return length;
 }
 

@@ -68,6 +68,8 @@ public:
     std::optional<glm::vec3> nearestPoint(glm::vec3 p, float reach, float reachUp) const;
     /// Walking distance along the shortest path, or nothing when there is no way there.
     std::optional<float> pathLength(glm::vec3 from, glm::vec3 to) const;
+    /// The corners of the shortest path, both ends included, or nothing when there is no way there.
+    std::optional<std::vector<glm::vec3>> pathCorners(glm::vec3 from, glm::vec3 to) const;
     int tileCount() const;
     int polygonCount() const;
     bool empty() const { return tileCount() == 0; }

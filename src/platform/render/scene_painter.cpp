@@ -196,8 +196,8 @@ struct ScenePainter::Item {
     GpuMesh* gpu = nullptr;
     glm::mat4 model{1};
     std::shared_ptr<Material> material;
-    bool castShadows = true;
-    bool visible = true;  // in the camera's view; out of it, it may still cast a shadow into the view
+    bool castShadows = true;  // and within the sun's view of what the camera sees
+    bool visible = true;      // in the camera's view; out of it, it may still cast a shadow into the view
     float depth = 0;
 };
 
@@ -348,7 +348,11 @@ void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& l
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun go into the map: the depth test would keep them anyway, and the far
+    // sides would cost the rasteriser as much again for nothing. The light's view is not mirrored as the
+    // camera's is, so with the mesh pass's winding those are the faces it calls back faces.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
@@ -358,6 +362,7 @@ void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& l
         if (!item.castShadows || item.material->kind() == ShaderKind::Ghost) continue;
         glm::mat4 m = lightViewProj * item.model;
         glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);  // as in the mesh pass
         glBindVertexArray(item.gpu->vao);
         glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
         stats.drawCalls += 1;
@@ -410,6 +415,8 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     const glm::mat4 viewProj = camera->viewProjection();
     const glm::vec3 eye = camera->gameObject().position();
     const glm::vec3 forward = camera->gameObject().forward();
+    const glm::mat4 lightViewProj = fitShadow(*camera, lighting);
+    const bool shadows = lighting.shadowStrength > 0;
     std::vector<Item> items;
     for (auto& r : scene.findAll<MeshRenderer>()) {
         // Models on the interface's layer are drawn by the screens that show them, not by the world camera.
@@ -421,7 +428,9 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
         item.gpu = upload(mesh);
         item.model = r->gameObject().localToWorld();
         item.material = r->sharedMaterial();
-        item.castShadows = r->castShadows;
+        // A caster outside the sun's view of the ground in sight would land in no texel of the map.
+        item.castShadows =
+            shadows && r->castShadows && boxInView(lightViewProj * item.model, mesh->boundsMin, mesh->boundsMax);
         item.visible = boxInView(viewProj * item.model, mesh->boundsMin, mesh->boundsMax);
         if (!item.visible && !item.castShadows) continue;
         glm::vec3 centre = glm::vec3(item.model * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1));
@@ -430,8 +439,7 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
 
-    const glm::mat4 lightViewProj = fitShadow(*camera, lighting);
-    if (lighting.shadowStrength > 0) shadowPass(items, lightViewProj, stats);
+    if (shadows) shadowPass(items, lightViewProj, stats);
 
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(frameFbo));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -442,7 +450,6 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
-    const bool shadows = lighting.shadowStrength > 0;
     const glm::vec3 toSun = -glm::normalize(lighting.sunDirection);
     const glm::vec3 sun = lighting.sunColor * lighting.sunIntensity;
     for (GpuProgram& p : mesh_) {
@@ -499,6 +506,11 @@ void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pi
     const glm::vec3 forward = camera.gameObject().forward();
     const glm::vec3 camRight = camera.gameObject().right(), camUp = camera.gameObject().up();
 
+    // A flat thing of this reach about its centre that the camera cannot see is left out before any work.
+    const glm::mat4 viewProj = camera.viewProjection();
+    auto inView = [&](glm::vec3 centre, float reach) {
+        return boxInView(viewProj, centre - glm::vec3(reach), centre + glm::vec3(reach));
+    };
     auto push = [&](GLuint texture, glm::vec3 centre, glm::vec3 right, glm::vec3 up, glm::vec2 lo, glm::vec2 hi,
                     glm::vec4 uv, glm::vec4 color, float depthBias) {
         list.push_back(quadAt(texture, centre, right, up, lo, hi, uv, color));
@@ -520,6 +532,7 @@ void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pi
         float aspect = (float(p->pixels.w) / float(rows)) / std::max(1.0f, float(p->pixels.z) / float(cols));
         glm::vec3 scale = o.lossyScale();
         float w = s->width * scale.x, h = s->width * aspect * scale.y;
+        if (!inView(o.position(), std::abs(w) + std::abs(h))) continue;
         glm::vec3 right = s->billboard ? camRight : o.right(), up = s->billboard ? camUp : o.up();
         push(pictures.pageTexture(p->page).id(), o.position(), right, up, {-w / 2, -h / 2}, {w / 2, h / 2}, cell,
              s->tint(), 0);
@@ -528,6 +541,9 @@ void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pi
     for (auto& t : scene.findAll<TextMesh>()) {
         if (!t->enabled() || t->text.empty()) continue;
         GameObject& o = t->gameObject();
+        // No line is wider than a glyph's height for each byte of the text, nor taller than its lines.
+        const float height = std::abs(t->height * o.lossyScale().y) * (1 + std::max(0.0f, t->outline));
+        if (!inView(o.position(), height * float(t->text.size() + 1))) continue;
         TextStyle style;
         style.size = float(kWorldTextPixels);
         style.lineSpacing = 1.0f;
@@ -569,14 +585,15 @@ void ScenePainter::quadPass(Scene& scene, const Camera& camera, TextureCache& pi
         if (batch.layer == fx::kUiLayer || batch.count == 0 || !batchTexture(batch, pictures, texture, uv)) continue;
         for (std::size_t i = 0; i < batch.count; ++i) {
             const fx::Billboard& b = batch.items[i];
+            float h = b.size * 0.5f;
+            if (!inView(b.position, std::abs(h) * 1.5f)) continue;
             float a = glm::radians(b.rotation), c = std::cos(a), sn = std::sin(a);
             glm::vec3 right = camRight * c + camUp * sn, up = camUp * c - camRight * sn;
-            float h = b.size * 0.5f;
             push(texture, b.position, right, up, {-h, -h}, {h, h}, uv, b.color, 0);
             if (batch.blend == fx::Blend::Additive) dropCoverage(list.back());
         }
     }
-    submitQuads(list, camera.viewProjection(), stats);
+    submitQuads(list, viewProj, stats);
 }
 
 void ScenePainter::drawOverlay(const std::vector<fx::BillboardBatch>& batches, const glm::mat4& toScreen,

@@ -51,16 +51,21 @@ std::string GameObject::path() const {
     return p;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !destroyed_;
+bool GameObject::chainActive() const {
+    if (chainActiveAt_ != activityChanges_) {
+        chainActive_ = active_ && (!parent_ || parent_->chainActive());
+        chainActiveAt_ = activityChanges_;
+    }
+    return chainActive_;
 }
+
+bool GameObject::activeInHierarchy() const { return chainActive() && !destroyed_; }
 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
+    activityChanged();
     if (was != activeInHierarchy()) propagateActivity(was);
 }
 
@@ -176,6 +181,7 @@ void GameObject::setParent(Ref<GameObject> newParent, bool keepWorld) {
         self = scene_->release(*this);
     }
     parent_ = target;
+    activityChanged();
     if (target)
         target->children_.push_back(std::move(self));
     else

@@ -155,6 +155,14 @@ private:
     }
     void touchTransform();
     void propagateActivity(bool wasActive);
+    /// Whether this object and all above it are active, remembered until any object's activity or parent
+    /// changes: every component asks once or twice a frame, and most frames change neither.
+    bool chainActive() const;
+    static void activityChanged() { ++activityChanges_; }
+
+    static inline uint64_t activityChanges_ = 1;
+    mutable uint64_t chainActiveAt_ = 0;  // the count of changes when chainActive_ was worked out
+    mutable bool chainActive_ = false;
 
     Scene* scene_;
     std::string name_;
@@ -194,9 +202,11 @@ public:
     virtual void awake() {}
     /// First frame: once, only while active, in the order components were added.
     virtual void start() {}
-    virtual void update() {}
+    /// Every frame. A class without its own reaches this one, which marks it so that the frame loop stops
+    /// calling it; the same goes for lateUpdate.
+    virtual void update() { hasNoUpdate_ = true; }
     /// After frame.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { hasNoLateUpdate_ = true; }
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -220,6 +230,8 @@ private:
     bool destroyed_ = false;
     bool awoken_ = false;
     bool enabledCalled_ = false;
+    bool hasNoUpdate_ = false;
+    bool hasNoLateUpdate_ = false;
     uint64_t order_ = 0;  // creation order, for the first-frame queue and frame hooks
 };
 

@@ -38,6 +38,7 @@ Ref<GameObject> Scene::create(std::string name, Ref<GameObject> parent) {
 
 void Scene::adopt(std::unique_ptr<GameObject> root) {
     root->parent_ = nullptr;
+    GameObject::activityChanged();
     roots_.push_back(std::move(root));
 }
 
@@ -179,7 +180,7 @@ void Scene::runUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->hasNoUpdate_ || c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
         guarded("update", [&] { c->update(); });
     }
 }
@@ -188,7 +189,7 @@ void Scene::runLateUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->hasNoLateUpdate_ || c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
         guarded("lateUpdate", [&] { c->lateUpdate(); });
     }
 }

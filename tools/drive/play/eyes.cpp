@@ -59,6 +59,26 @@ void Eyes::look() {
         if (auto* view = viewOf(buildings_, pad->gameObject().getComponentInParent<baseBuildingScript>().tryGet()))
             view->coinPad = pad;
     }
+    // What lies ready: what the pick-ups say, or else the finished items lying about the building (a drink
+    // machine keeps its glasses in slots of its own), leaving out raw food on a drop and what is being made.
+    std::vector<int> lying(buildings_.size(), 0);
+    for (auto& item : scene.findAll<carryFoodObjectScript>()) {
+        bool raw = false;
+        baseBuildingScript* building = nullptr;
+        for (auto o = item->gameObject().parent(); o && !building; o = o->parent()) {
+            raw = raw || o->name().starts_with("dropHolder") || o->name() == "makeHolder";
+            building = o->getComponent<baseBuildingScript>().tryGet();
+        }
+        auto* view = viewOf(buildings_, building);
+        if (view && !raw && item->getFoodId() == view->makes)
+            ++lying[static_cast<std::size_t>(view - buildings_.data())];
+    }
+    for (std::size_t i = 0; i < buildings_.size(); ++i) {
+        auto& view = buildings_[i];
+        for (auto& pick : view.pickUps)
+            if (pick) view.ready += readyAt(*pick);
+        if (view.ready == 0) view.ready = lying[i];
+    }
     for (auto& spot : scene.findAll<chefAreaScript>())
         if (auto* view = viewOf(buildings_, spot->gameObject().getComponentInParent<baseBuildingScript>().tryGet()))
             view->cookSpot = spot;

@@ -28,6 +28,7 @@ struct BuildingView {
     int type = 0;
     int makes = 0;  // the food its pick-up gives (0: none)
     int takes = 0;  // the raw food its drop takes (0: none)
+    int ready = 0;  // items of its food waiting to be picked up
     std::vector<platform::Ref<baseCarryAreaScript>> pickUps;
     std::vector<platform::Ref<baseDropAreaScript>> drops;
     platform::Ref<baseReceiveMoneyAreaScript> coinPad;

@@ -1,5 +1,6 @@
 // The careless player: taps and drags anywhere, presses back now and then, and waits in between. It finds
-// what a fuzzing thumb finds: screens opened and closed mid-animation, the stick grabbed under a dialog.
+// what a fuzzing thumb finds: screens opened and closed mid-animation, the stick grabbed under a dialog. A
+// video it starts it watches to the end or closes early, by the card's close button, at random.
 
 #include <random>
 
@@ -7,14 +8,17 @@
 #include "drive/play/brains.h"
 #include "drive/play/hand.h"
 #include "host/game_host.h"
+#include "host/sdk_standin.h"
+#include "platform/core/engine.h"
 
 namespace drive::play {
 
 namespace {
 
-constexpr int kTapChance = 45;   // of 100
-constexpr int kDragChance = 35;  // joystick pushes included: the lower screen is the stick
-constexpr int kBackChance = 5;   // the rest waits
+constexpr int kTapChance = 45;        // of 100
+constexpr int kDragChance = 35;       // joystick pushes included: the lower screen is the stick
+constexpr int kBackChance = 5;        // the rest waits
+constexpr int kCloseVideoChance = 3;  // of 100, each tenth of a second a video shows
 
 class RandomBrain : public Brain {
 public:
@@ -23,6 +27,8 @@ public:
     }
 
     void act() override {
+        if (auto* standIn = dynamic_cast<host::SdkStandIn*>(context_.game().sdk()); standIn && standIn->showingVideo())
+            return watch();
         int roll = between(0, 99);
         if (roll < kTapChance) {
             hand_.tapAt(anywhere());
@@ -37,6 +43,16 @@ public:
     }
 
 private:
+    /// Under the video card: the card takes every touch but its close button's, so the thumb waits or
+    /// closes it.
+    void watch() {
+        if (between(0, 99) < kCloseVideoChance) {
+            auto rect = host::SdkStandIn::closeButtonRect(context_.engine().screen());
+            hand_.tapAt({rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f});
+        } else {
+            wait(6);
+        }
+    }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     glm::vec2 anywhere() {
         auto size = hand_.screen();

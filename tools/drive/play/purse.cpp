@@ -1,0 +1,136 @@
+#include "drive/play/purse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "buildings/base/building_types.h"
+#include "buildings/unlock/money_unlock_area.h"
+#include "framework/data/db.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene.h"
+#include "stage/game/mgr_game.h"
+#include "stage/items/item_store.h"
+
+namespace drive::play {
+
+namespace {
+
+constexpr int kChefRole = 4;  // role_db.roleType of the chefs; the assistants' caps are their own
+constexpr int kAbilities[] = {1, 2};
+
+int owned(const std::string& itemId) {
+    auto items = mItem::Inst();
+    return items ? items->getItemAmount(itemId, true) : 0;
+}
+
+/// Whether the desk building of this type (and, for the type shared by several, this prefab) is open.
+bool deskOpen(int type, const char* prefabPart) {
+    for (auto& [id, row] : db::get_building_db_map())
+        if (row.buildingType == type && row.prefab.find(prefabPart) != std::string::npos)
+            return mgrGame::isUnlockedBuildingId(std::stoi(id));
+    return false;
+}
+
+int openStoves() {
+    int stoves = 0;
+    for (auto& [id, row] : db::get_building_db_map())
+        if (row.buildingType == BUILDING_TYPE::ZAO_TAI && mgrGame::isUnlockedBuildingId(std::stoi(id))) ++stoves;
+    return stoves;
+}
+
+int chainIndex(int building) {
+    int index = 0;
+    for (auto& [id, row] : db::get_building_db_map()) {
+        if (std::stoi(id) == building) return index;
+        ++index;
+    }
+    return index;
+}
+
+/// A stove or station makes nothing until a store gives its raw food, yet guests order its dish as soon as
+/// it opens, and wait. So one whose raw food no open store gives is bought only with that store's price too.
+int storeStillToBuy(const db_d::building_db& kitchen) {
+    if (kitchen.dropFoodId1 == 0 || kitchen.buildingType == BUILDING_TYPE::MAT_STORE) return 0;
+    for (auto& [id, row] : db::get_building_db_map()) {
+        if (row.carryFoodId != kitchen.dropFoodId1 || row.buildingType != BUILDING_TYPE::MAT_STORE) continue;
+        int store = std::stoi(id);
+        if (mgrGame::isUnlockedBuildingId(store)) return 0;
+        return std::max(0, row.costMoney - mgrGame::getUnlockBuildingCostedMoney(store));
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Purse::look(int coins) {
+    if (last_ >= 0 && coins > last_) aside_ += static_cast<int>(std::lround((coins - last_) * (1 - kPadShare)));
+    aside_ = std::clamp(aside_, 0, std::max(coins, 0));
+    last_ = coins;
+}
+
+void Purse::spentAside(int coins) { aside_ = std::max(0, aside_ - coins); }
+
+std::optional<Pad> Purse::nextPad() {
+    std::optional<Pad> next;
+    int nextIndex = 0;
+    for (auto& area : platform::Engine::current().scene().findAll<moneyUnlockAreaScript>()) {
+        if (!area->isShown() || area->isUnlocked() || !area->buildingData) continue;
+        int index = chainIndex(area->buildingId);
+        if (next && index >= nextIndex) continue;
+        auto at = area->gameObject().position();
+        next = Pad{area,
+                   area->buildingId,
+                   std::max(0, area->buildingData->costMoney - area->costedMoneyNum),
+                   storeStillToBuy(*area->buildingData),
+                   {at.x, at.z}};
+        nextIndex = index;
+    }
+    return next;
+}
+
+std::optional<int> Purse::hireCost(int roleId) {
+    auto key = std::to_string(roleId);
+    auto* role = db::get_role_db(key);
+    if (!role) return std::nullopt;
+    int have = owned(key);
+    auto* price = db::get_role_count_icon_db(key, std::to_string(have + 1));
+    if (!price || !mgrGame::isUnlockedBuildingId(price->preUnlockBuildingId)) return std::nullopt;
+    int cap = 0;
+    if (role->roleType == kChefRole) {
+        auto* chef = db::get_chef_db(key);
+        if (!chef) return std::nullopt;
+        cap = std::min(chef->maxRecruitCount, openStoves());
+    } else {
+        auto* assistant = db::get_assistant_db(key);
+        if (!assistant) return std::nullopt;
+        cap = assistant->maxRecruitCount;
+    }
+    if (have >= cap) return std::nullopt;
+    return price->addCostAmount;
+}
+
+std::optional<int> Purse::upgradeCost(int abilityId) {
+    auto* row = db::get_main_role_ablity_level_db(std::to_string(abilityId),
+                                                  std::to_string(mgrGame::getCurrAbilityLevel(abilityId)));
+    if (!row || row->bLast) return std::nullopt;
+    return row->upgradeCostAmount;
+}
+
+std::optional<Purchase> Purse::cheapest() {
+    std::optional<Purchase> best;
+    auto consider = [&](Purchase::Desk desk, int id, std::optional<int> cost) {
+        if (cost && (!best || *cost < best->cost)) best = Purchase{desk, id, *cost};
+    };
+    if (deskOpen(0, "desk_recruit")) {
+        for (auto& [id, row] : db::get_chef_db_map())
+            consider(Purchase::Recruit, std::stoi(id), hireCost(std::stoi(id)));
+        for (auto& [id, row] : db::get_assistant_db_map())
+            consider(Purchase::Recruit, std::stoi(id), hireCost(std::stoi(id)));
+    }
+    if (deskOpen(18, "desk_upgrade"))
+        for (int ability : kAbilities) consider(Purchase::Upgrade, ability, upgradeCost(ability));
+    return best;
+}
+
+}  // namespace drive::play

@@ -1,0 +1,61 @@
+#pragma once
+// The thoughtful player's sense of money. Of each gain of coins it sets a share aside for staff and
+// upgrades, about two coins in five; the desks are paid from that share only, while the next pad of the
+// chain takes all the coins as soon as they pay it off. It also knows, by reading the game's tables and
+// records, which pad comes next and which hire or upgrade is the cheapest to buy now.
+
+#include <glm/glm.hpp>
+
+#include <optional>
+
+#include "platform/core/ref.h"
+
+class moneyUnlockAreaScript;
+
+namespace drive::play {
+
+/// The pad of the chain that shows and waits for coins.
+struct Pad {
+    platform::Ref<moneyUnlockAreaScript> area;
+    int building = 0;
+    int missing = 0;    // coins still to pay
+    int thenStore = 0;  // for a kitchen whose raw food no open store gives: the price of the store that does
+    glm::vec2 at{0};
+};
+
+/// Something for the side money: a hire at the recruit desk or an upgrade at the upgrade desk.
+struct Purchase {
+    enum Desk { Recruit, Upgrade } desk = Recruit;
+    int id = 0;  // the role id, or the ability id (1 speed, 2 carry)
+    int cost = 0;
+};
+
+class Purse {
+public:
+    static constexpr double kPadShare = 0.62;
+
+    /// Notes the coins now: of a gain, the share for the side is set aside.
+    void look(int coins);
+    /// What may go to hires and upgrades now.
+    int aside() const { return aside_; }
+    /// Coins paid for a hire or an upgrade come off the side money.
+    void spentAside(int coins);
+    /// Nothing to buy on the side: what was set aside goes back to the pads.
+    void release() { aside_ = 0; }
+
+    /// The first pad of the chain that shows and is not paid yet.
+    static std::optional<Pad> nextPad();
+    /// The cheapest hire or upgrade that the desks sell now, whatever the coins; none when the desks are
+    /// shut or everything is bought.
+    static std::optional<Purchase> cheapest();
+    /// What the next hire of this role costs, when one may be hired now.
+    static std::optional<int> hireCost(int roleId);
+    /// What the next level of this ability of the player costs, when it has one.
+    static std::optional<int> upgradeCost(int abilityId);
+
+private:
+    int last_ = -1;
+    int aside_ = 0;
+};
+
+}  // namespace drive::play
