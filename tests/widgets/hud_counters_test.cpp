@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/db.h"
 #include "framework/fx/icon_anim.h"
 #include "framework/ui/director.h"
 #include "framework/ui/panel_layer.h"
+#include "platform/core/missing.h"
 #include "screens/panels/main_screen.h"
+#include "screens/panels/panel_parlour_dialog.h"
 #include "screens/widgets/hud/custom_gold_bar_main.h"
 #include "screens/widgets/hud/custom_rep_main.h"
+#include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
 #include "support/game.h"
 
@@ -157,4 +161,27 @@ TEST(HudCounters, TheReputationRingIsDrawnOncePerLevel) {
     game.step();
     EXPECT_EQ(iconsInFlight(), 0);
     EXPECT_EQ(hud.rep->labelCurrGold->text(), "55/100");
+}
+
+// The reputation screen's package is not authored yet: its opening shows as a missing screen.
+bool rankingAskedFor() {
+    for (auto& text : platform::missingList())
+        if (text.find("PanelParlourDialog") != std::string::npos) return true;
+    return false;
+}
+
+TEST(HudCounters, TheLevelButtonOpensTheRankingOnceItsBuildingIsUnlocked) {
+    harness::Game game{saveWith(true, 0, 0, 10)};
+    Hud hud{game};
+    ASSERT_TRUE(hud.rep);
+    hud.rep->on_click_buttonLvup();
+    game.run(1s);
+    EXPECT_FALSE(rankingAskedFor());
+
+    auto* func = db::get_hub_func_open_db("4");
+    ASSERT_TRUE(func && func->preCheckBuildingId != 0);
+    mgrGame::markUnlockedBuildingId(func->preCheckBuildingId);
+    hud.rep->on_click_buttonLvup();
+    game.run(2s);
+    EXPECT_TRUE(Director::findPanel<PanelParlourDialog>() || rankingAskedFor());
 }

@@ -9,10 +9,11 @@
 #include "framework/core/timer.h"
 #include "framework/core/tools.h"
 #include "framework/data/db.h"
+#include "framework/ui/director.h"
 #include "framework/ui/export_view_tool.h"
 #include "framework/ui/widget_classes.h"
-#include "platform/core/missing.h"
 #include "platform/ui/loader.h"
+#include "screens/panels/panel_parlour_dialog.h"
 #include "screens/widgets/hud/hud_fly_in.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
@@ -125,5 +126,5 @@ void CustomRepMain::on_click_buttonLvup() {
     if (auto* func = db::get_hub_func_open_db(kParlourFunc);
         func && func->preCheckBuildingId != 0 && !mgrGame::isUnlockedBuildingId(func->preCheckBuildingId))
         return;
-    platform::reportMissing("screen PanelParlourDialog");
+    Director::openPanelByWait<PanelParlourDialog>();
 }
