@@ -156,7 +156,7 @@ void stageBase::start() {
     remountSpecialItems();
     offerAdDrives();
     adaptSceneArea();
-    for (const char* id : {"200", "201", "290"}) innerLoadCustomer(id);
+    for (const char* id : {"200", "201", "290"}) tryLoadOneCustomer(id);
 
     TimerDataStruct loop;
     loop.dur = 1000;

@@ -71,6 +71,9 @@ void stageBase::showSceneArea(int index) {
     if (!row) return;
     bool first = index == 0 || !bAdaptSceneOnce;
     platform::Ref<stageBase> self(this);
+    // The troupe's content is fetched ahead of the map, so that it is at hand when a grown street dances.
+    mgrDownload::loadRes<PrefabAsset>(
+        EXTEND_BIGGER_MAP_PATH, [](std::shared_ptr<PrefabAsset>) {}, 0);
     mgrDownload::loadRes<PrefabAsset>(
         row->prefabNative,
         [self, first](std::shared_ptr<PrefabAsset> map) {

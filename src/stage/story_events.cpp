@@ -90,14 +90,15 @@ void mgrEvent::timerCallLoop() {
 
 void mgrEvent::tryAddEvent(int /*trigger*/) {
     if (isRandomEventFulled()) return;
-    int64_t now = Tools::nowSecond();
+    // The gaps between tries are in-run throttles: a phone clock set back or forward moves neither.
+    int64_t now = Tools::runSecond();
     if (now - state->lastCheckTimeGap < PER_ADD_TIME_GAP_EVENT_TIME_GAP_SEC) return;
     state->lastCheckTimeGap = now;
     addOneOf(EVENT_TRIGGER_TYPE::TIME_GAP);
 }
 
 void mgrEvent::onMsgPlayerCarryFood() {
-    int64_t now = Tools::nowSecond();
+    int64_t now = Tools::runSecond();
     if (now - state->lastCheckCarry < PER_ADD_CARRY_EVENT_TIME_GAP_SEC || isRandomEventFulled()) return;
     state->lastCheckCarry = now;
     addOneOf(EVENT_TRIGGER_TYPE::CARRY);

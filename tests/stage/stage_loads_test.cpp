@@ -38,6 +38,14 @@ TEST(StageLoads, AMissingCustomerKindIsReportedOnceAndSkipped) {
     EXPECT_TRUE(stage->loadingCustomerId.empty()) << "a failed load does not hold back the next one";
 }
 
+TEST(StageLoads, AFirstKindThatNamesAnEscortBringsTheEscortsTemplateToo) {
+    harness::Game game{harness::Tables{}.set("role_db/201/starCustomerEscortRoleId", "203")};
+    auto stage = stageOf(game);
+    ASSERT_TRUE(stage);
+    game.run(std::chrono::seconds(3));
+    EXPECT_NE(stage->loadedCustomerDict.find("203"), nullptr) << "the escort comes with its star, ahead of the gap";
+}
+
 TEST(StageLoads, TheTrainLoadsOnceAndAsksWhileItLoadsAreKept) {
     harness::Game game{harness::Tables{}};
     auto stage = stageOf(game);

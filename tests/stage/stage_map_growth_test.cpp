@@ -9,8 +9,10 @@
 
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/loading/download_queue.h"
 #include "framework/ui/director.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/missing.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "screens/panels/panel_upgradation.h"
@@ -58,6 +60,7 @@ TEST(StageMapGrowth, TheCelebrationComesFirstThenTheEastWingReplacesTheOldCorner
     settle(game, *stage);
     ASSERT_TRUE(stage->showSceneRepMapObject);
     EXPECT_EQ(stage->showSceneRepMapObject->name(), "map_area0");
+    EXPECT_TRUE(mgrDownload::isCached(stage->EXTEND_BIGGER_MAP_PATH)) << "the troupe comes in with the first map";
     shot(game, "map_old_corner.png");
 
     // Level 6 opens the east wing: the celebration asks first, and the map stays until it is confirmed.
@@ -87,6 +90,8 @@ TEST(StageMapGrowth, TheCelebrationComesFirstThenTheEastWingReplacesTheOldCorner
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "map_grow.wav"), sounds.end()) << "the street's growth sound";
     game.run(std::chrono::seconds(9));
     EXPECT_FALSE(stage->bForceCameraMoveToTarget) << "the camera is back with the player";
+    // Everything the grown street and its reputation ring asked for is in the shipped content.
+    EXPECT_TRUE(platform::missingList().empty()) << platform::missingList().front();
 
     // The east wing on the next start, with its first pad out, seen from where it meets the old corner.
     game.restart();

@@ -155,6 +155,23 @@ TEST(StoryEvents, TheTimeTriggerTriesAtOnceThenEveryTwoMinutesAndTheExpiryComesA
     EXPECT_EQ(messages("RANDOM_EVENT_REMOVE"), std::vector<std::string>{"9100"});
 }
 
+TEST(StoryEvents, ThePhoneClockSetForwardExpiresWhatWaitsButBringsNoTryEarly) {
+    auto tables = baseTables();
+    for (auto id : {"9100", "9101"}) tables["bbq_event_db"][id] = eventRow(id, EVENT_TRIGGER_TYPE::TIME_GAP, 0);
+    Events e{tables};
+    e.firstTick();
+    ASSERT_EQ(e.waiting().size(), 1u);
+    // Ten minutes on the phone's clock: the saved start time is long past, but the gap between tries is
+    // an in-run one and has barely begun.
+    e.engine.clock().shiftWall(600000);
+    e.seconds(2);
+    EXPECT_TRUE(e.waiting().empty());
+    EXPECT_EQ(messages("RANDOM_EVENT_ADD").size(), 1u);
+    e.seconds(120);
+    EXPECT_EQ(e.waiting().size(), 1u);
+    EXPECT_EQ(messages("RANDOM_EVENT_ADD").size(), 1u);
+}
+
 TEST(StoryEvents, ThreeWaitingHoldBackEveryTriggerAndAStaleOneGoesAtTheFirstTick) {
     auto tables = baseTables();
     for (auto id : {"9100", "9101", "9102", "9103"})

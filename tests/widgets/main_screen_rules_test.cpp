@@ -15,11 +15,14 @@
 #include "platform/ui/node_query.h"
 #include "platform/ui/ui_system.h"
 #include "screens/panels/daily_quests.h"
+#include "screens/panels/dog_house_screen.h"
 #include "screens/panels/main_screen.h"
 #include "screens/panels/recruit_screen.h"
+#include "screens/panels/shop_screen.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/auto_increase.h"
 #include "stage/items/item_store.h"
+#include "stage/stage_base.h"
 #include "support/game.h"
 
 using namespace harness;
@@ -217,4 +220,34 @@ TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnc
     EXPECT_FALSE(Director::findPanel<PanelDailyQuest>());
     EXPECT_EQ(std::count(platform::missingList().begin(), platform::missingList().end(), quests), 1);
     EXPECT_FALSE(Director::isWaiting(Director::kOpenPanelRouter));
+}
+
+// The dog house and the shop have no screens yet: each opening is reported, nothing stays open or waiting,
+// and the pause the dog house took when the player walked in ends with it.
+TEST(MainScreenRules, TheDogHouseAndTheShopAreReportedMissingAndTheDogHousePauseEnds) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto stage = mgrGame::currStageBase();
+    ASSERT_TRUE(stage);
+    auto reported = [](const std::string& what) {
+        return std::count(platform::missingList().begin(), platform::missingList().end(), what);
+    };
+
+    QZEventDispatcher::DispatchEventImm(BASE_MSG::MSG_PAUSE_STAGE, std::string(PanelDogHouse::kPauseReason));
+    ASSERT_TRUE(stage->isPaused());
+    Director::openPanel<PanelDogHouse>();
+    game.run(1s);
+    EXPECT_FALSE(stage->isPaused());
+    EXPECT_FALSE(Director::findPanel<PanelDogHouse>());
+    EXPECT_EQ(reported("screen ui://dog/PanelDogHouse"), 1);
+
+    for (int i = 0; i < 2; ++i) {
+        Director::openPanelByWait<PanelShop>();
+        game.run(1s);
+    }
+    EXPECT_FALSE(Director::findPanel<PanelShop>());
+    EXPECT_GE(reported("screen ui://shop/PanelShop"), 1);
+    EXPECT_FALSE(Director::isWaiting(Director::kOpenPanelRouter));
+    EXPECT_FALSE(stage->isPaused());
 }

@@ -1,5 +1,6 @@
 #include "platform/physics/physics_system.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -154,6 +155,30 @@ std::vector<Ref<Component>> listeners(const ColliderProxy& side) {
     return out;
 }
 
+/// The trigger pairs that overlap at this step, found while the world looks for contacts.
+thread_local std::vector<std::pair<ColliderProxy*, ColliderProxy*>>* triggerOverlaps = nullptr;
+
+/// A trigger needs only to know whether the shapes overlap, not how deep or where: the distance of their
+/// cores (GJK alone) against their margins answers that, where a contact manifold would run the
+/// penetration-depth solver on every overlap. Solid pairs keep Bullet's full contacts.
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    ColliderProxy* pa = proxyOf(a);
+    ColliderProxy* pb = proxyOf(b);
+    const auto* shapeA = a->getCollisionShape();
+    const auto* shapeB = b->getCollisionShape();
+    if (!triggerOverlaps || !pa || !pb || !(pa->trigger || pb->trigger) || !shapeA->isConvex() || !shapeB->isConvex())
+        return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!dispatcher.needsCollision(a, b)) return;
+    const auto* convexA = static_cast<const btConvexShape*>(shapeA);
+    const auto* convexB = static_cast<const btConvexShape*>(shapeB);
+    btGjkEpaSolver2::sResults result;
+    bool apart = btGjkEpaSolver2::Distance(convexA, a->getWorldTransform(), convexB, b->getWorldTransform(),
+                                           btVector3(1, 0, 0), result);
+    if (!apart || result.distance < convexA->getMargin() + convexB->getMargin()) triggerOverlaps->emplace_back(pa, pb);
+}
+
 }  // namespace
 
 struct PhysicsSystem::World {
@@ -170,8 +195,11 @@ struct PhysicsSystem::World {
     uint64_t seenStillVersion = 1;  // sleeping bodies wake when the still world changes under them
     bool refileAll = false;
 
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> triggerOverlaps;
+
     World() {
         world.setForceUpdateAllAabbs(false);
+        dispatcher.setNearCallback(nearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     }
     ~World() {
@@ -430,8 +458,9 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
     }
 }
 
-void PhysicsSystem::moveBodies(double dt) {
+bool PhysicsSystem::moveBodies(double dt) {
     auto& w = *world_;
+    bool moved = false;
     std::erase_if(w.bodies, [](const Ref<Rigidbody>& b) { return !b; });
     bool stillChanged = w.stillVersion != w.seenStillVersion;
     w.seenStillVersion = w.stillVersion;
@@ -445,9 +474,11 @@ void PhysicsSystem::moveBodies(double dt) {
             for (auto& p : w.proxies)
                 if (p->inWorld && p->bodyKey == ref.key()) parts.push_back(p.get());
             moveBody(body, parts, dt);
+            moved = true;
         }
         body.seenTransformVersion_ = o.transformVersion();
     }
+    return moved;
 }
 
 // --- Contacts --------------------------------------------------------------------------------------------------
@@ -478,11 +509,16 @@ void PhysicsSystem::deliver(ColliderProxy& self, ColliderProxy& other, int event
 void PhysicsSystem::step(double dt) {
     auto& w = *world_;
     syncAll();
-    moveBodies(dt);
-    syncAll();
+    // Only a body that moved changes a collider between the two looks.
+    if (moveBodies(dt)) syncAll();
 
+    w.triggerOverlaps.clear();
+    triggerOverlaps = &w.triggerOverlaps;
     w.world.performDiscreteCollisionDetection();
+    triggerOverlaps = nullptr;
     std::vector<Pair> now;
+    for (auto [a, b] : w.triggerOverlaps)
+        if (a->inWorld && b->inWorld && meets(*a, *b, layerMatrix_)) now.push_back(makePair(a, b));
     int manifolds = w.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);

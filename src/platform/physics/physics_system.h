@@ -77,7 +77,7 @@ private:
     struct World;
     void syncProxy(ColliderProxy& proxy);
     void syncAll();
-    void moveBodies(double dt);
+    bool moveBodies(double dt);  // true when some body was moved
     void moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts, double dt);
     void deliver(ColliderProxy& self, ColliderProxy& other, int event, bool trigger);
     /// Exits for pairs with a collider destroyed since the physics phase.
