@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
@@ -103,4 +104,24 @@ TEST(StageMapGrowth, TheCelebrationComesFirstThenTheEastWingReplacesTheOldCorner
     stage->mainRole->setPosition({15, 0.1f, 1});
     game.run(std::chrono::seconds(2));
     shot(game, "map_east_wing.png");
+}
+
+// The celebration shows the west wing's picture for area 2 only; opened without a callback, OK just closes.
+TEST(StageMapGrowth, TheCelebrationPicksItsPictureByAreaAndClosesWithoutACallback) {
+    harness::Game game;
+    for (auto [index, second] : {std::pair{2, true}, std::pair{1, false}, std::pair{3, false}}) {
+        SCOPED_TRACE(index);
+        PanelUpgradationContext context;
+        context.index = index;
+        auto party = Director::openPanel<PanelUpgradation>(context);
+        game.run(std::chrono::seconds(1));
+        ASSERT_TRUE(party && party->isLoaded());
+        ASSERT_TRUE(party->imageScene1 && party->imageScene2 && party->buttonOk);
+        EXPECT_EQ(party->imageScene2->visible(), second);
+        EXPECT_EQ(party->imageScene1->visible(), !second);
+        // The button's binding is tapped above; here only what it does without a callback.
+        party->on_click_buttonOk();
+        game.run(std::chrono::milliseconds(500));
+        EXPECT_FALSE(Director::findPanel<PanelUpgradation>());
+    }
 }
