@@ -20,27 +20,13 @@
 #include "stage/game/mgr_game.h"
 #include "stage/stage_base.h"
 #include "stage/story_events.h"
+#include "street.h"
 #include "support/game.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using harness::Json;
-
-harness::Save streetWithReputation(int reputation) {
-    Json game = {{"bShowStartAni", true},
-                 {"bFirstGuidePlayer", true},
-                 {"bAllStageGuideCompleted", true},
-                 {"unlockedBuildingIdDict", {{"8101", true}, {"8102", true}, {"8103", true}, {"8106", true}}}};
-    Json items = {{"2", {{"amount", 100}, {"bRepeated", false}}},
-                  {"5", {{"amount", reputation}, {"bRepeated", false}}}};
-    Json save = {{"__version__", "1"},
-                 {"__age__", "1"},
-                 {"__files__", ""},
-                 {"mgrGame", game.dump()},
-                 {"items_data", items.dump()}};
-    return harness::Save{}.file(".rd/record_game731_tmp7", save.dump());
-}
 
 platform::Ref<CustomHubEventTip> tipOf(const std::string& eventId) {
     auto main = Director::findPanel<PanelGame>();
@@ -65,7 +51,7 @@ platform::Ref<PanelEventDialog> openFromTip(harness::Game& game, const std::stri
 }  // namespace
 
 TEST(StoryEventsPlay, TheTourGroupComesItsTipCountsDownAndItsSecondAnswerBringsTwoCustomers) {
-    harness::Game game{streetWithReputation(160)};
+    harness::Game game{street::afterGuide(160)};
     game.run(8s);
     auto stage = mgrGame::currStageBase();
     ASSERT_TRUE(stage);
@@ -92,7 +78,7 @@ TEST(StoryEventsPlay, TheTourGroupComesItsTipCountsDownAndItsSecondAnswerBringsT
 }
 
 TEST(StoryEventsPlay, TheStreetRapperPlaysAtATable) {
-    harness::Game game{streetWithReputation(210)};
+    harness::Game game{street::afterGuide(210)};
     game.run(8s);
     if (!mgrEvent::isExistRandomEvent("9003")) mgrEvent::addRandomEvent("9003");
     game.run(1s);
@@ -117,7 +103,7 @@ TEST(StoryEventsPlay, TheStreetRapperPlaysAtATable) {
 }
 
 TEST(StoryEventsPlay, AnEventNobodyAnswersIsGoneAfter180Seconds) {
-    harness::Game game{streetWithReputation(160)};
+    harness::Game game{street::afterGuide(160)};
     game.run(8s);
     ASSERT_TRUE(mgrEvent::isExistRandomEvent("9002"));
     auto came = mgrEvent::getExistRandomEventInfo("9002")->startTime;

@@ -17,6 +17,24 @@
 
 namespace street {
 
+/// A saved game past the opening and the guided start, with the guide's four buildings open, 100 coins and
+/// `reputation`: the street a returning player finds.
+inline harness::Save afterGuide(int reputation = 0) {
+    using harness::Json;
+    Json game = {{"bShowStartAni", true},
+                 {"bFirstGuidePlayer", true},
+                 {"bAllStageGuideCompleted", true},
+                 {"unlockedBuildingIdDict", {{"8101", true}, {"8102", true}, {"8103", true}, {"8106", true}}}};
+    Json items = {{"2", {{"amount", 100}, {"bRepeated", false}}},
+                  {"5", {{"amount", reputation}, {"bRepeated", false}}}};
+    Json save = {{"__version__", "1"},
+                 {"__age__", "1"},
+                 {"__files__", ""},
+                 {"mgrGame", game.dump()},
+                 {"items_data", items.dump()}};
+    return harness::Save{}.file(".rd/record_game731_tmp7", save.dump());
+}
+
 inline platform::Ref<stageBase> stageOf(harness::Game& game) {
     for (int i = 0; i < 60 * 20 && !mgrGame::currStageBase(); ++i) game.step();
     return mgrGame::currStageBase();

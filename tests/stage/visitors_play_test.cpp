@@ -38,6 +38,7 @@
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
 #include "stage/stage_base.h"
+#include "street.h"
 #include "support/game.h"
 
 namespace {
@@ -46,21 +47,6 @@ using namespace std::chrono_literals;
 using harness::Json;
 using platform::GameObject;
 using platform::Ref;
-
-harness::Save openStreet(int reputation = 0) {
-    Json game = {{"bShowStartAni", true},
-                 {"bFirstGuidePlayer", true},
-                 {"bAllStageGuideCompleted", true},
-                 {"unlockedBuildingIdDict", {{"8101", true}, {"8102", true}, {"8103", true}, {"8106", true}}}};
-    Json items = {{"2", {{"amount", 100}, {"bRepeated", false}}},
-                  {"5", {{"amount", reputation}, {"bRepeated", false}}}};
-    Json save = {{"__version__", "1"},
-                 {"__age__", "1"},
-                 {"__files__", ""},
-                 {"mgrGame", game.dump()},
-                 {"items_data", items.dump()}};
-    return harness::Save{}.file(".rd/record_game731_tmp7", save.dump());
-}
 
 struct Street {
     harness::Game& game;
@@ -169,7 +155,7 @@ struct Street {
 }  // namespace
 
 TEST(VisitorsPlay, ADrunkIsCarriedOffByTheGuardAfterATapOnTheAlarmAndTheTableIsFreed) {
-    harness::Game game{openStreet(), harness::Tables{}.set("food_db/1106/drunkRatio", 200)};
+    harness::Game game{street::afterGuide(), harness::Tables{}.set("food_db/1106/drunkRatio", 200)};
     Street street(game);
     ASSERT_TRUE(street.table);
     auto* guard = street.guard();
@@ -209,7 +195,7 @@ TEST(VisitorsPlay, ADrunkIsCarriedOffByTheGuardAfterATapOnTheAlarmAndTheTableIsF
 }
 
 TEST(VisitorsPlay, ABeggarSquatsAndIsEvictedTheSameWay) {
-    harness::Game game{openStreet()};
+    harness::Game game{street::afterGuide()};
     Street street(game);
     ASSERT_TRUE(street.table && street.guard());
     ASSERT_TRUE(street.runUntil([&] { return street.seated(); }, 60s));
@@ -245,7 +231,7 @@ TEST(VisitorsPlay, ABeggarSquatsAndIsEvictedTheSameWay) {
 }
 
 TEST(VisitorsPlay, AMouseComesAtTheTablesEighthGroupAndPaysOnceWhenCaught) {
-    harness::Game game{openStreet(),
+    harness::Game game{street::afterGuide(),
                        harness::Tables{}.set("mouse_event_config_db/1/ratio", 100).set("food_db/1106/drunkRatio", 0)};
     Street street(game);
     ASSERT_TRUE(street.table);
@@ -282,7 +268,7 @@ TEST(VisitorsPlay, AMouseComesAtTheTablesEighthGroupAndPaysOnceWhenCaught) {
 // The tour train with 16 VIPs already waiting: it rolls in to the station, ten passengers step down and walk
 // off, and once it has gone only two more VIPs join the line, which is full at 18.
 TEST(VisitorsPlay, TheTrainBringsItsPassengersAndFillsTheVipLineUpTo18) {
-    harness::Game game{openStreet()};
+    harness::Game game{street::afterGuide()};
     Street street(game);
     ASSERT_TRUE(street.runUntil([&] { return street.seated(); }, 60s)) << "the one table is taken";
     for (int i = 0; i < 16; ++i) street.stage->addVipWaitCustomer(0, 0);
@@ -306,7 +292,7 @@ TEST(VisitorsPlay, TheTrainBringsItsPassengersAndFillsTheVipLineUpTo18) {
 
 // The dancer troupe of a growing map: eight dancers in two rows, drumming, then gone 7 s after the start.
 TEST(VisitorsPlay, TheDancersFormTwoRowsDanceAndRunBack) {
-    harness::Game game{openStreet()};
+    harness::Game game{street::afterGuide()};
     Street street(game);
     QZEventDispatcher::DispatchEventImm(BASE_MSG::MSG_TEST_DANCE);
     ASSERT_TRUE(street.runUntil([&] { return bool(street.stage->scriptExtendBiggerMapObj); }, 10s));
@@ -371,7 +357,7 @@ TEST(VisitorsPlay, TheShippedBodiesHaveTheirPartsAndStates) {
 
 // The visitor-group offer in the running game: its video watched, the train comes with its VIPs.
 TEST(VisitorsPlay, TheVisitorGroupVideoBringsTheTrainWithItsVips) {
-    harness::Game game{openStreet()};
+    harness::Game game{street::afterGuide()};
     Street street(game);
     ASSERT_TRUE(street.runUntil([&] { return street.seated(); }, 60s)) << "the one table is taken";
     int vips = street.stage->getVipWaitCustomerCount();
