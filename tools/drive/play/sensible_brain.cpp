@@ -25,6 +25,7 @@
 #include "drive/play/eyes.h"
 #include "drive/play/guide_phase.h"
 #include "drive/play/hand.h"
+#include "drive/play/incidents.h"
 #include "drive/play/purse.h"
 #include "drive/play/shopping.h"
 #include "host/game_host.h"
@@ -96,6 +97,10 @@ public:
         }
         if (dialogs_.answer()) return think();
         if (guide_.act()) return;
+        if (auto incident = incidents_.answer(eyes_)) {
+            if (incident->walkTo) go(Errand{*incident->walkTo, incident->why, std::nullopt});
+            return think();
+        }
         auto errand = choose();
         // A way once taken is kept a while, so that two errands of nearly equal weight do not pull the player
         // to and fro; once there, the player stays until something changes hands or a while has passed.
@@ -364,6 +369,7 @@ private:
     Eyes eyes_;
     Dialogs dialogs_;
     GuidePhase guide_{context_, hand_, eyes_};
+    Incidents incidents_{context_, hand_, options_.ads};
     Purse purse_;
     Shopping shopping_{context_, hand_, purse_};
     int64_t shoppedAt_ = -kShopAgainFrames;
