@@ -164,6 +164,8 @@ private:
     void grantLimitlessStack();
 
     bool cameraReady_ = false;
+    /// The make-speed button is shown, or on its way in: the player cooks at a stove.
+    bool makeSpeedShown_ = false;
     std::string refreshTimerUid_;
     platform::Ref<platform::GameObject> timerOwner_;
 };

@@ -11,6 +11,7 @@
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/data/db.h"
+#include "platform/core/log.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_tween.h"
@@ -116,11 +117,15 @@ void PanelGame::onReduceItemCount(const ItemInfo& info) {
     });
 }
 
+// The button follows whether the player cooks, even when that flips while it is still growing or shrinking:
+// the running animation is cut short and the new one starts from where it stands.
 void PanelGame::onPlayerOnChefing() {
     auto* button = buttonMakeSpeed.tryGet();
-    if (!button || button->visible()) return;
+    if (!button || makeSpeedShown_) return;
+    makeSpeedShown_ = true;
+    tween::killTweensOf(buttonMakeSpeed);
+    if (!button->visible()) button->setScale({0, 0});
     button->setVisible(true);
-    button->setScale({0, 0});
     platform::Ref<ui::Button> node = buttonMakeSpeed;
     ui::tweenScale(node, {1, 1}, kMakeSpeedGrow).onComplete([node] {
         if (node) node->setTouchable(true);
@@ -129,9 +134,10 @@ void PanelGame::onPlayerOnChefing() {
 
 void PanelGame::onPlayerOffChefing() {
     auto* button = buttonMakeSpeed.tryGet();
-    if (!button || !button->touchable()) return;
+    if (!button || !makeSpeedShown_) return;
+    makeSpeedShown_ = false;
+    tween::killTweensOf(buttonMakeSpeed);
     button->setTouchable(false);
-    button->setScale({1, 1});
     platform::Ref<ui::Button> node = buttonMakeSpeed;
     ui::tweenScale(node, {0, 0}, kMakeSpeedGrow).onComplete([node] {
         if (node) node->setVisible(false);
@@ -185,6 +191,12 @@ void PanelGame::onAdvShowSuc(const AdvUserData& data) {
 void PanelGame::grantRide(const std::string& param) {
     auto* row = AdvParam::row(param, db::get_drive_template_db);
     if (!row) return;
+    // A video lends a ride for its refill interval. A vehicle with no refill is sold in the shop: granting
+    // it would give it away for good, or, when it is owned, spend it for good.
+    if (!db::get_auto_increase_db(row->id)) {
+        platform::logWarning("PanelGame: ride {} has no refill interval, no video grants it", row->id);
+        return;
+    }
     int id = std::atoi(row->id.c_str());
     mgrGame::useSpecialTypeItem(SPECIAL_ITEM_TYPE::DRIVE, id);
     // A boost already running lasts one refill interval longer; otherwise spending the item starts its

@@ -19,6 +19,8 @@
 #include "stage/items/auto_increase.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
+#include "stage/quests.h"
+#include "stage/sign_in.h"
 #include "stage/staff/back_assistant_manager.h"
 #include "stage/staff/chef_manager.h"
 #include "stage/staff/front_assistant_manager.h"
@@ -77,6 +79,9 @@ void popWordTip(ui::Component* holder) {
     seq.appendInterval(kWordTipHold);
     seq.append(ui::tweenScale(tip, {0, 0}, kWordTipPop));
 }
+
+/// The next day of the seven-day sign-in can be claimed: fewer than seven days taken, and none today.
+bool canSignIn() { return mgrSign::get7Signin().count <= 6 && !mgrSign::signedToday(); }
 
 constexpr int kAbilitySpeed = 1;
 constexpr int kAbilityStack = 2;
@@ -164,6 +169,8 @@ void PanelGame::refreshTimer() {
     bool stacking = amountOf(ITEM_ID::AD_LIMITLESS) <= 0;
     setShown(buttonLimitlessStack, stacking);
     if (stacking) setChildText(buttonLimitlessStack.tryGet(), "text", secondsToRefill(ITEM_ID::AD_LIMITLESS));
+    showChild(buttonSign.tryGet(), "badge", canSignIn());
+    showChild(buttonQuest.tryGet(), "badge", mgrQuest::containCanRewardQuest());
     bool recruit = canRecruit();
     showChild(buttonRecruit.tryGet(), "badge", recruit);
     if (recruit && !bPopedRecruitGuideTip) {
