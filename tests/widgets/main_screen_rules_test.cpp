@@ -271,6 +271,22 @@ TEST(MainScreenRules, TheMakeSpeedButtonFollowsTheCookingStateThroughItsAnimatio
     }
 }
 
+// A second takeaway customer while the word tip still shows it holds the tip its full three seconds.
+TEST(MainScreenRules, ANewTakeawayCustomerHoldsTheWordTipItsFullTime) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto tip = main->buttonTakeaway->findChild("wordTip");
+    ASSERT_TRUE(tip);
+    QZEventDispatcher::DispatchEventImm(BASE_MSG::MSG_TAKEAWAY_NEW_CUSSTOMER_COMED);
+    game.run(2s);
+    QZEventDispatcher::DispatchEventImm(BASE_MSG::MSG_TAKEAWAY_NEW_CUSSTOMER_COMED);
+    game.run(2.5s);
+    EXPECT_FLOAT_EQ(tip->scale().x, 1);
+    game.run(1.5s);
+    EXPECT_FLOAT_EQ(tip->scale().x, 0);
+}
+
 TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnce) {
     Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}, {"8110", true}}}})};
     auto main = mainScreenOf(game);

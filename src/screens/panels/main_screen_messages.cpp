@@ -27,8 +27,6 @@ namespace tween = platform::tween;
 
 namespace {
 
-constexpr float kPop = 0.2f;
-constexpr float kHold = 3.0f;
 constexpr float kMoneyTipGrow = 0.6f;
 constexpr float kLossTipGrow = 1.0f;
 constexpr float kLossTipDrop = 0.5f;
@@ -50,25 +48,26 @@ void setChildText(ui::Component* parent, const char* name, const std::string& te
     if (auto child = parent->findChildAs<ui::TextField>(name)) child->setText(text);
 }
 
-/// Pops a node up, holds it and shrinks it away; the sequence is returned so a later one can stop it.
-tween::Sequence& popAndHold(platform::Ref<ui::Node> node) {
+}  // namespace
+
+// A word tip pops up, stays three seconds and shrinks away. A new one stops the node's running one, so
+// that the old one's shrinking does not cut the new one short.
+tween::Sequence& PanelGame::popAndHold(platform::Ref<ui::Node> node) {
+    tween::killTweensOf(node);
     auto& seq = tween::sequence();
     seq.setTarget(node);
     node->setScale({0, 0});
-    seq.append(ui::tweenScale(node, {1, 1}, kPop));
-    seq.appendInterval(kHold);
-    seq.append(ui::tweenScale(node, {0, 0}, kPop));
+    seq.append(ui::tweenScale(node, {1, 1}, kWordTipPop));
+    seq.appendInterval(kWordTipHold);
+    seq.append(ui::tweenScale(node, {0, 0}, kWordTipPop));
     return seq;
 }
-
-}  // namespace
 
 void PanelGame::onBuildingCameraWordGuide(const std::string& buildingId) {
     if (mgrGame::isBuildingCameraWordGuided(buildingId)) return;
     mgrGame::markBuildingCameraWordGuide(buildingId);
     auto* row = db::get_building_db(buildingId);
     if (!row || row->unlockGuideTip.empty() || !componentBuildWordGuide) return;
-    if (buildingCameraWordSeq) buildingCameraWordSeq->kill();
     setChildText(componentBuildWordGuide.tryGet(), "text", withLineBreaks(row->unlockGuideTip));
     buildingCameraWordSeq = platform::Ref<tween::Sequence>(&popAndHold(componentBuildWordGuide));
 }

@@ -10,7 +10,6 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/tools.h"
 #include "framework/data/db.h"
-#include "platform/tween/sequence.h"
 #include "platform/ui/ui_tween.h"
 #include "screens/widgets/hud/custom_gold_bar_main.h"
 #include "screens/widgets/hud/custom_hub_event_tip.h"
@@ -33,8 +32,6 @@ namespace {
 
 constexpr int kStaffChef = 4;   // roleType of a chef
 constexpr int kStaffFront = 3;  // roleType of a waiter
-constexpr float kWordTipPop = 0.2f;
-constexpr float kWordTipHold = 3.0f;
 constexpr float kRisingTipFrom = 800;
 constexpr float kRisingTipSeconds = 0.6f;
 
@@ -65,19 +62,6 @@ std::string secondsToRefill(const std::string& itemId) {
     auto refill = mAutoIncreaseItem::Inst();
     int64_t next = refill ? refill->getNextTime(itemId) : 0;
     return std::to_string(next - Tools::nowSecond()) + "s";
-}
-
-/// A word tip pops up, stays three seconds and shrinks away.
-void popWordTip(ui::Component* holder) {
-    if (!holder) return;
-    auto tip = holder->findChild("wordTip");
-    if (!tip) return;
-    tip->setScale({0, 0});
-    auto& seq = platform::tween::sequence();
-    seq.setTarget(tip);
-    seq.append(ui::tweenScale(tip, {1, 1}, kWordTipPop));
-    seq.appendInterval(kWordTipHold);
-    seq.append(ui::tweenScale(tip, {0, 0}, kWordTipPop));
 }
 
 /// The next day of the seven-day sign-in can be claimed: fewer than seven days taken, and none today.
@@ -175,7 +159,8 @@ void PanelGame::refreshTimer() {
     showChild(buttonRecruit.tryGet(), "badge", recruit);
     if (recruit && !bPopedRecruitGuideTip) {
         bPopedRecruitGuideTip = true;
-        popWordTip(buttonRecruit.tryGet());
+        if (auto* button = buttonRecruit.tryGet())
+            if (auto tip = button->findChild("wordTip")) popAndHold(tip);
     }
     showChild(buttonDeco.tryGet(), "badge", canDeco());
     showChild(buttonTakeaway.tryGet(), "badge", !mgrTakeaway::waitTakeawayCustomerScriptList().empty());
