@@ -1,7 +1,7 @@
 #pragma once
 // The thoughtful player's sense of money. Of each gain of coins it sets a share aside for staff and
-// upgrades, about two coins in five; the desks are paid from that share only, while the next pad of the
-// chain takes all the coins as soon as they pay it off. It also knows, by reading the game's tables and
+// upgrades, about two coins in five; the desks are paid from that share only, and the next pad of the
+// chain from the rest, as soon as it pays it off. It also knows, by reading the game's tables and
 // records, which pad comes next and which hire or upgrade is the cheapest to buy now.
 
 #include <glm/glm.hpp>
