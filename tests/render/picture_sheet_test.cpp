@@ -15,10 +15,10 @@
 namespace platform::render {
 namespace {
 
-/// The bytes of an 8 x 4 PNG: its left half red, its right half blue.
-std::string halvesPng() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
+/// The bytes of a PNG (8 x 4 unless told) whose left half is red and right half blue.
+std::string halvesPng(int width = 8, int height = 4) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, width / 2, height}, right{width / 2, 0, width - width / 2, height};
     SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
     SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
     std::string bytes(64 * 1024, '\0');
@@ -115,6 +115,24 @@ TEST_F(Sheets, PicturesAddedAfterTheUploadShowAndEveryPageOutlivesTheGpu) {
         EXPECT_EQ(at(220, 20), glm::ivec3(255));
         pictures.releaseGpu();
     }
+}
+
+TEST_F(Sheets, ASheetOnItsOwnPageIsDecodedAgainAfterFramesThatDidNotDrawIt) {
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/wide halves", halvesPng(1100, 4)));
+    add(DrawCommand::Kind::Image, "test/wide halves", {0, 0});
+    draw();
+    EXPECT_GT(at(10, 20).r, 200);
+    EXPECT_GT(at(30, 20).b, 200);
+    list.clear();
+    add(DrawCommand::Kind::Rect, "", {300, 300});
+    draw();
+    for (uint64_t i = 0; i < TextureCache::kIdleFrames; ++i) pictures.endFrame();
+    list.clear();
+    add(DrawCommand::Kind::Image, "test/wide halves", {0, 0});
+    draw();
+    EXPECT_GT(at(10, 20).r, 200);
+    EXPECT_GT(at(30, 20).b, 200);
+    EXPECT_TRUE(missingList().empty());
 }
 
 TEST_F(Sheets, BytesThatAreNoPngAreDecodedAtOnce) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/missing.h"
@@ -148,6 +149,10 @@ struct TextureCache::Page {
         int x0 = 0, y0 = 0, width = 0, height = 0;
     };
     std::vector<Waiting> waiting;
+    /// A page made for one PNG keeps the file's bytes once decoded, so that its texture can go while the
+    /// page is not drawn and be decoded again when it is.
+    std::optional<Waiting> source;
+    uint64_t lastDrawn = 0;  // the frame that last drew from it
 
     bool fits(int w, int h) const {
         if (cursorX + w <= width && cursorY + h <= height) return true;
@@ -214,6 +219,7 @@ void TextureCache::decodeWaiting(Page& page) {
             continue;
         }
         page.write(w.x0, w.y0, p.pixels(), p.pitch(), w.width, w.height);
+        if (page.whiteUv.x < 0 && page.waiting.size() == 1) page.source = std::move(w);
     }
     page.waiting.clear();
 }
@@ -331,6 +337,9 @@ const Picture* TextureCache::find(const std::string& name) const {
 
 const GpuTexture& TextureCache::pageTexture(int index) {
     Page& page = *pages_.at(size_t(index));
+    page.lastDrawn = frame_;
+    // A page dropped while idle decodes again into fresh pixels.
+    if (!page.gpu && !page.rgba && !page.waiting.empty()) page.rgba.allocate(size_t(page.width) * page.height * 4);
     if (!page.waiting.empty()) decodeWaiting(page);
     if (!page.gpu) {
         page.gpu = std::make_unique<GpuTexture>();
@@ -343,6 +352,16 @@ const GpuTexture& TextureCache::pageTexture(int index) {
     return *page.gpu;
 }
 
+void TextureCache::endFrame() {
+    ++frame_;
+    for (auto& p : pages_)
+        if (p->gpu && p->source && frame_ - p->lastDrawn > kIdleFrames) {
+            p->gpu.reset();
+            p->waiting.push_back(std::move(*p->source));
+            p->source.reset();
+        }
+}
+
 glm::vec2 TextureCache::whiteUv(int page) const { return pages_.at(size_t(page))->whiteUv; }
 
 void TextureCache::releaseGpu() {
@@ -351,6 +370,12 @@ void TextureCache::releaseGpu() {
     GLuint frame = 0;
     for (auto& p : pages_) {
         if (!p->gpu) continue;
+        if (p->source) {
+            p->gpu.reset();
+            p->waiting.push_back(std::move(*p->source));
+            p->source.reset();
+            continue;
+        }
         if (!frame) glGenFramebuffers(1, &frame);
         glBindFramebuffer(GL_FRAMEBUFFER, frame);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p->gpu->id(), 0);

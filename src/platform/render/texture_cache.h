@@ -63,11 +63,15 @@ public:
     /// Where a page holds plain white (a solid shape drawn from that page); (-1, -1) on a page made for one
     /// large picture, which has none.
     glm::vec2 whiteUv(int page) const;
+    /// Ends a drawn frame: a page made for one sheet that no frame has drawn from for `kIdleFrames` lets its
+    /// texture go, and decodes its sheet again when it is next drawn.
+    void endFrame();
     /// Drops every GPU texture (the context is going; needs it current); the pages are read back first, so
     /// the pictures stay and upload again when needed.
     void releaseGpu();
 
     static constexpr int kPageSize = 2048;
+    static constexpr uint64_t kIdleFrames = 120;
 
 private:
     struct Page;
@@ -78,6 +82,7 @@ private:
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Picture> pictures_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace platform::render
