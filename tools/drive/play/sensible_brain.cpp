@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include "buildings/areas/carry_area.h"
 #include "buildings/areas/drop_area.h"
@@ -55,9 +57,13 @@ constexpr int kShopAgainFrames = 60 * 20;  // after a visit to a desk, the next 
 constexpr float kCoinsOnTheWay = 6;        // coins this near are picked up before a pad or a desk
 constexpr float kCornerReached = 0.25f;    // a corner of the way this near is passed
 constexpr float kTopUpReach = 7;           // a pick-up this near tops up a stack before it is carried out
-constexpr float kWaitingBonus = 6;         // a table that got nothing yet counts as this much nearer
+constexpr float kSecondsPerItem = 20;      // a group that has sat this long counts as one item nearer done
+constexpr float kWalkPerItem = 4;          // and a place this much further off as one item further
 constexpr float kStickiness = 2;           // the place headed for counts as this much nearer
 constexpr int kUselessFrames = 60 * 15;    // food nobody wants is carried this long before it is thrown away
+constexpr int kStillFrames = 60 * 4;       // standing this long with nothing changing hands, the player
+                                           // steps aside for guests still walking to their seats
+constexpr float kStepAside = 2.5f;         // how far, towards the plaza
 constexpr int kSpeedTapFrames = 50;        // the speed-up button is pressed again this often while cooking
 
 struct Errand {
@@ -106,8 +112,16 @@ public:
         }
         if (dialogs_.answer()) return think();
         if (guide_.act()) return;
+        noteSeated();
         auto errand = choose();
         current_ = errand;
+        if (auto from = errand ? standingInTheWay(*errand) : std::nullopt) {
+            // Guests on their way to a seat can be held up by a player standing in their path: step aside.
+            auto away = eyes_.playerAt() - *from;
+            detour_ = (glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec2(0, -1)) * kStepAside;
+            detourUntil_ = frame() + kDetourFrames;
+            stillSince_ = frame();
+        }
         if (errand)
             go(*errand);
         else
@@ -117,6 +131,30 @@ public:
     }
 
 private:
+    /// When the player has stood on this errand's ground a while with nothing changing hands while guests
+    /// still walk to their seats, where the nearest of them is.
+    std::optional<glm::vec2> standingInTheWay(const Errand& errand) {
+        bool same = stillErrand_ && glm::distance(stillErrand_->at, errand.at) < 0.01f &&
+                    eyes_.carrying() == stillCarrying_ && eyes_.coins() == stillCoins_ && arrived_;
+        if (!same) {
+            stillErrand_ = errand;
+            stillCarrying_ = eyes_.carrying();
+            stillCoins_ = eyes_.coins();
+            stillSince_ = frame();
+            return std::nullopt;
+        }
+        if (frame() - stillSince_ < kStillFrames || std::string_view(errand.why) == "a stove to cook at")
+            return std::nullopt;
+        std::optional<glm::vec2> nearest;
+        for (auto& c : context_.engine().scene().findAll<customerScript>()) {
+            if (c->customerActionStep != CUSTOMER_ACTION_STEP::TO_TARGET) continue;
+            auto at = Eyes::ground(*c);
+            if (!nearest || glm::distance(at, eyes_.playerAt()) < glm::distance(*nearest, eyes_.playerAt()))
+                nearest = at;
+        }
+        return nearest;
+    }
+
     /// Cooking at a stove, the player keeps pressing the screen's speed-up button, as a person would.
     void speedUpCooking() {
         if (frame() - speedTappedAt_ < kSpeedTapFrames || !current_ || !arrived_) return;
@@ -202,7 +240,9 @@ private:
         if (auto errand = payPad()) return errand;
         if (auto errand = shop()) return errand;
         if (auto errand = fetchForTables(std::numeric_limits<float>::max())) return errand;
-        // What the seated guests wait for is cooked and stocked first, then the stoves are kept ahead.
+        // What the seated guests wait for is cooked and stocked first, the chefs' stoves before the player's
+        // own cooking, then the stoves are kept ahead.
+        if (auto errand = feedChefs()) return errand;
         if (auto errand = cook(true)) return errand;
         if (auto errand = supplyKitchen(true)) return errand;
         if (auto errand = cook(false)) return errand;
@@ -219,9 +259,9 @@ private:
         return errandTo(*pad->area.tryGet(), "the next pad");
     }
 
-    /// The desk selling the cheapest hire or upgrade, once the money set aside pays for it.
+    /// The desk selling the next hire or upgrade, once the money set aside pays for it.
     std::optional<Errand> shop() {
-        auto purchase = Purse::cheapest();
+        auto purchase = Purse::next();
         if (!purchase) {
             purse_.release();
             return std::nullopt;
@@ -311,36 +351,59 @@ private:
         return std::nullopt;
     }
 
-    /// Where the carried food is wanted: the table whose guests still need it (the one that got nothing yet
-    /// first, as its guests' patience still runs), or a stove or station that takes it.
+    /// How pressing a seated group is, the lower the sooner: a group pays only once it has all it asked for,
+    /// so the one with the least still to come goes first, and a group waits less the longer it has sat.
+    float urgency(const BuildingView& table) {
+        auto* building = table.building.tryGet();
+        auto left = building ? building->getCustomerLeftNeedFoodInfoDict() : std::nullopt;
+        if (!left) return std::numeric_limits<float>::max();
+        int missing = 0;
+        for (auto& [food, info] : *left) missing += std::max(0, info.needCount - info.gotCount);
+        auto [it, fresh] = seatedAt_.try_emplace(table.id, frame());
+        if (!fresh && building->customerObjectList.empty()) it->second = frame();
+        float waited = static_cast<float>(frame() - it->second) / 60.0f;
+        return static_cast<float>(missing) - waited / kSecondsPerItem;
+    }
+
+    /// Notes when each table's group sat down, for `urgency`.
+    void noteSeated() {
+        for (auto& view : eyes_.buildings()) {
+            if (view.type != BUILDING_TYPE::EAT || !view.building) continue;
+            if (view.building->customerObjectList.empty())
+                seatedAt_.erase(view.id);
+            else
+                seatedAt_.try_emplace(view.id, frame());
+        }
+    }
+
+    /// Where the carried food is wanted: the most pressing table whose seated guests still need some of it,
+    /// the nearer the better, or a stove or station that takes it.
     std::optional<Errand> deliver() {
         std::optional<Errand> best;
         float bestScore = std::numeric_limits<float>::max();
-        auto consider = [&](const platform::Component& area, const char* why, float bonus) {
+        auto consider = [&](const platform::Component& area, const char* why, float weight) {
             auto errand = errandTo(area, why);
-            float score = glm::distance(errand.at, eyes_.playerAt()) - bonus + stickiness(errand);
+            float score = (glm::distance(errand.at, eyes_.playerAt()) + stickiness(errand)) / kWalkPerItem + weight;
             if (score < bestScore) bestScore = score, best = errand;
         };
         for (auto& view : eyes_.buildings()) {
             auto* building = view.building.tryGet();
             if (!building || view.drops.empty()) continue;
             bool wanted = false;
-            float bonus = 0;
+            float weight = 0;
             if (view.type == BUILDING_TYPE::EAT) {
+                // A table takes food only once its whole group sits.
                 auto left = building->getCustomerLeftNeedFoodInfoDict();
-                if (!left) continue;
-                bool fresh = true;
-                for (auto& [food, info] : *left) {
-                    if (info.gotCount > 0) fresh = false;
+                if (!left || !building->isBuildingCustomerArrived()) continue;
+                for (auto& [food, info] : *left)
                     if (info.needCount > info.gotCount && eyes_.carrying(std::stoi(food)) > 0) wanted = true;
-                }
-                if (fresh) bonus = kWaitingBonus;
+                weight = urgency(view);
             } else if (view.takes != 0 && view.type != BUILDING_TYPE::MAT_STORE) {
                 wanted = eyes_.carrying(view.takes) > 0 && roomFor(view) > 0;
             }
             if (!wanted) continue;
             for (auto& drop : view.drops)
-                if (drop) consider(*drop, "where it is wanted", bonus);
+                if (drop) consider(*drop, "where it is wanted", weight);
         }
         return best;
     }
@@ -378,19 +441,53 @@ private:
         return best;
     }
 
-    /// The nearest pick-up, within reach, holding a food that seated guests wait for.
+    /// A pick-up within reach holding a food that guests wait for: the food of the most pressing table first,
+    /// the nearer pick-up the better.
     std::optional<Errand> fetchForTables(float reach) {
         std::optional<Errand> best;
-        float nearest = reach;
+        float bestScore = std::numeric_limits<float>::max();
         for (auto& view : eyes_.buildings()) {
             if (view.makes == 0 || view.ready <= 0 || view.type == BUILDING_TYPE::MAT_STORE) continue;
-            if (wanted(view.makes) <= 0) continue;
+            int want = wanted(view.makes);
+            if (want <= 0) continue;
+            // Empty hands do not fetch a stove's pile item by item while more is cooking: they come for a
+            // batch.
+            if (eyes_.carrying() == 0 && stillCooking(view) &&
+                view.ready < std::min(want, view.building->getStackCount()))
+                continue;
+            float weight = std::numeric_limits<float>::max();
+            for (auto& table : eyes_.buildings()) {
+                if (table.type != BUILDING_TYPE::EAT || !table.building) continue;
+                if (auto left = table.building->getCustomerLeftNeedFoodInfoDict())
+                    if (auto* info = left->find(std::to_string(view.makes)); info && info->needCount > info->gotCount)
+                        weight = std::min(weight, urgency(table));
+            }
             for (auto& pick : view.pickUps) {
                 if (!pick) continue;
                 auto errand = errandTo(*pick, "food a table waits for");
                 float d = glm::distance(errand.at, eyes_.playerAt()) + stickiness(errand);
-                if (d < nearest) nearest = d, best = errand;
+                if (d >= reach) continue;
+                float score = d / kWalkPerItem + weight;
+                if (score < bestScore) bestScore = score, best = errand;
             }
+        }
+        return best;
+    }
+
+    /// A stove whose pile is still growing: raw food on it or an item in the making.
+    static bool stillCooking(const BuildingView& view) {
+        auto stove = platform::refCast<zaotai01Script>(view.building);
+        return stove && (stove->bWorking || rawOn(view) > 0);
+    }
+
+    /// A stove a chef works at that is about to run out of raw food, with room for a stack of it.
+    std::optional<Errand> feedChefs() {
+        std::optional<Errand> best;
+        for (auto& view : eyes_.buildings()) {
+            auto* spot = view.cookSpot.tryGet();
+            if (!spot || !spot->isChefWorking() || rawOn(view) > 1 || roomFor(view) < 2) continue;
+            if (eyes_.carrying(view.takes) > 0) continue;
+            if (auto errand = pickUpOf(view.takes, "raw food for the kitchen")) best = errand;
         }
         return best;
     }
@@ -483,14 +580,14 @@ private:
         glm::vec2 aim = errand.region ? glm::clamp(at, errand.region->first, errand.region->second) : errand.at;
         float distance = glm::distance(at, aim);
         arrived_ = distance <= (errand.region ? 0.01f : kArrived);
+        if (detourUntil_ > frame()) {
+            hand_.steer(at, at + detour_);
+            return;
+        }
         if (arrived_) {
             hand_.letGo();
             stuckSince_ = frame();
             bestDistance_ = distance;
-            return;
-        }
-        if (detourUntil_ > frame()) {
-            hand_.steer(at, at + detour_);
             return;
         }
         if (!target_ || glm::distance(*target_, errand.at) > 0.01f || distance < bestDistance_ - kNoProgress) {
@@ -541,6 +638,11 @@ private:
     bool arrived_ = false;
     std::optional<int64_t> uselessSince_;
     int64_t speedTappedAt_ = 0;
+    std::optional<Errand> stillErrand_;
+    int stillCarrying_ = 0;
+    int stillCoins_ = 0;
+    int64_t stillSince_ = 0;
+    std::map<int, int64_t> seatedAt_;  // table id → the frame its group was first seen seated
     float bestDistance_ = std::numeric_limits<float>::max();
     int64_t stuckSince_ = 0;
     int64_t detourUntil_ = 0;
