@@ -22,7 +22,8 @@ namespace {
 // Transparent gap between pictures; the pixels next to each edge repeat into it so that filtering at a
 // picture's edge never picks up its neighbour.
 constexpr int kPadding = 2;
-constexpr int kLargestPacked = 1024;
+// Larger pictures get a page of their own; a shared page holds the largest with its padding.
+constexpr int kLargestPacked = TextureCache::kPageHeight - 2 * kPadding;
 constexpr int kWhiteBlock = 4;
 
 bool readFile(const std::string& file, std::string& out) {
@@ -262,18 +263,19 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
         pages_.push_back(std::move(own));
     } else {
         for (size_t i = 0; i < pages_.size(); ++i)
-            if (pages_[i]->width == kPageSize && pages_[i]->fits(pw, ph)) {
+            if (pages_[i]->whiteUv.x >= 0 && pages_[i]->fits(pw, ph)) {
                 pageIndex = int(i);
                 break;
             }
         if (pageIndex < 0) {
             auto fresh = std::make_unique<Page>();
-            fresh->width = fresh->height = kPageSize;
-            fresh->rgba.allocate(size_t(kPageSize) * kPageSize * 4);
+            fresh->width = kPageWidth;
+            fresh->height = kPageHeight;
+            fresh->rgba.allocate(size_t(kPageWidth) * kPageHeight * 4);
             // A white corner, so solid shapes draw from the same page as the pictures round them.
             for (int y = 0; y < kWhiteBlock; ++y)
-                std::fill_n(fresh->rgba.data() + size_t(y) * kPageSize * 4, kWhiteBlock * 4, uint8_t(255));
-            fresh->whiteUv = glm::vec2(kWhiteBlock * 0.5f / kPageSize);
+                std::fill_n(fresh->rgba.data() + size_t(y) * kPageWidth * 4, kWhiteBlock * 4, uint8_t(255));
+            fresh->whiteUv = glm::vec2(kWhiteBlock * 0.5f / kPageWidth, kWhiteBlock * 0.5f / kPageHeight);
             fresh->cursorX = kWhiteBlock;
             fresh->shelfHeight = kWhiteBlock;
             pages_.push_back(std::move(fresh));

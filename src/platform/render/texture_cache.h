@@ -70,7 +70,9 @@ public:
     /// the pictures stay and upload again when needed.
     void releaseGpu();
 
-    static constexpr int kPageSize = 2048;
+    /// A shared page: wide enough for the widest sheets, and half as tall, since the street's pictures and
+    /// glyphs fill about a quarter of a square one (every page is whole on the GPU, used or not).
+    static constexpr int kPageWidth = 2048, kPageHeight = 1024;
     static constexpr uint64_t kIdleFrames = 120;
 
 private:

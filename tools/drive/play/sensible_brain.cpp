@@ -30,6 +30,7 @@
 #include "drive/play/eyes.h"
 #include "drive/play/guide_phase.h"
 #include "drive/play/hand.h"
+#include "drive/play/incidents.h"
 #include "drive/play/purse.h"
 #include "drive/play/shopping.h"
 #include "framework/ui/director.h"
@@ -115,6 +116,10 @@ public:
         if (dialogs_.answer()) return think();
         if (guide_.act()) return;
         noteSeated();
+        if (auto incident = incidents_.answer(eyes_)) {
+            if (incident->walkTo) go(Errand{*incident->walkTo, incident->why, std::nullopt});
+            return think();
+        }
         auto errand = choose();
         current_ = errand;
         if (auto from = errand ? standingInTheWay(*errand) : std::nullopt) {
@@ -649,6 +654,7 @@ private:
     Eyes eyes_;
     Dialogs dialogs_;
     GuidePhase guide_{context_, hand_, eyes_};
+    Incidents incidents_{context_, hand_, options_.ads};
     Purse purse_;
     Shopping shopping_{context_, hand_, purse_};
     int64_t shoppedAt_ = -kShopAgainFrames;
