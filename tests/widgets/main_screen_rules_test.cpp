@@ -88,15 +88,16 @@ TEST(MainScreenRules, FeatureButtonsWaitForTheirBuildings) {
         Game game{introSeenSave({{"unlockedBuildingIdDict", c.unlocked}})};
         auto main = mainScreenOf(game);
         ASSERT_TRUE(main);
-        EXPECT_EQ(main->buttonRecruit->visible(), c.recruit);
+        // On the screen, not only by their own flags: a button shows only while its group does.
+        EXPECT_EQ(main->buttonRecruit->shown(), c.recruit);
         EXPECT_EQ(main->groupBtnLeft->visible(), c.recruit);
-        EXPECT_EQ(main->buttonVisitorGroup->visible(), c.recruit);
-        EXPECT_EQ(main->buttonSign->visible(), c.sign);
-        EXPECT_EQ(main->buttonQuest->visible(), c.sign);
-        EXPECT_EQ(main->buttonDeco->visible(), c.deco);
-        EXPECT_EQ(main->buttonTakeaway->visible(), c.takeaway);
-        EXPECT_EQ(main->buttonSkin->visible(), c.skin);
-        EXPECT_FALSE(main->buttonShop->visible());
+        EXPECT_EQ(main->buttonVisitorGroup->shown(), c.recruit);
+        EXPECT_EQ(main->buttonSign->shown(), c.sign);
+        EXPECT_EQ(main->buttonQuest->shown(), c.sign);
+        EXPECT_EQ(main->buttonDeco->shown(), c.deco);
+        EXPECT_EQ(main->buttonTakeaway->shown(), c.takeaway);
+        EXPECT_EQ(main->buttonSkin->shown(), c.skin);
+        EXPECT_FALSE(main->buttonShop->shown());
     }
 }
 
@@ -285,6 +286,23 @@ TEST(MainScreenRules, ANewTakeawayCustomerHoldsTheWordTipItsFullTime) {
     EXPECT_FLOAT_EQ(tip->scale().x, 1);
     game.run(1.5s);
     EXPECT_FLOAT_EQ(tip->scale().x, 0);
+}
+
+// An upgrade is affordable before the recruit desk opens: the recruit word tip waits for the button to show.
+TEST(MainScreenRules, TheRecruitWordTipPopsOnceTheRecruitButtonShows) {
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}}}})};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto tip = main->buttonRecruit->findChild("wordTip");
+    ASSERT_TRUE(tip);
+    mItem::Inst()->addItem("2", 700);
+    game.run(5s);
+    EXPECT_FLOAT_EQ(tip->scale().x, 0);
+    mgrGame::markUnlockedBuildingId(8110);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_UNLOCK_NEW_BUIDING, 8110);
+    game.run(1.5s);
+    EXPECT_TRUE(main->buttonRecruit->shown());
+    EXPECT_FLOAT_EQ(tip->scale().x, 1);
 }
 
 TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnce) {
