@@ -288,6 +288,23 @@ TEST(MainScreenRules, ANewTakeawayCustomerHoldsTheWordTipItsFullTime) {
     EXPECT_FLOAT_EQ(tip->scale().x, 0);
 }
 
+// An upgrade is affordable before the recruit desk opens: the recruit word tip waits for the button to show.
+TEST(MainScreenRules, TheRecruitWordTipPopsOnceTheRecruitButtonShows) {
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}}}})};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto tip = main->buttonRecruit->findChild("wordTip");
+    ASSERT_TRUE(tip);
+    mItem::Inst()->addItem("2", 700);
+    game.run(5s);
+    EXPECT_FLOAT_EQ(tip->scale().x, 0);
+    mgrGame::markUnlockedBuildingId(8110);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_UNLOCK_NEW_BUIDING, 8110);
+    game.run(1.5s);
+    EXPECT_TRUE(main->buttonRecruit->shown());
+    EXPECT_FLOAT_EQ(tip->scale().x, 1);
+}
+
 TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnce) {
     Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}, {"8110", true}}}})};
     auto main = mainScreenOf(game);
