@@ -148,12 +148,22 @@ struct TextureCache::Page {
         std::string name;
         std::string bytes;
         int x0 = 0, y0 = 0, width = 0, height = 0;
+        /// For a rectangle of a large sheet: the sheet's page (whose file holds the pixels) and where the
+        /// rectangle starts in it; -1 for a picture of its own file.
+        int sheetPage = -1;
+        glm::ivec2 from{0};
     };
     std::vector<Waiting> waiting;
     /// A page made for one PNG keeps the file's bytes once decoded, so that its texture can go while the
     /// page is not drawn and be decoded again when it is.
     std::optional<Waiting> source;
     uint64_t lastDrawn = 0;  // the frame that last drew from it
+
+    /// The file of the one sheet a page was made for, while its bytes are kept; null for any other page.
+    const Waiting* sheet() const {
+        const Waiting* w = source ? &*source : waiting.size() == 1 ? &waiting.front() : nullptr;
+        return w && whiteUv.x < 0 && w->sheetPage < 0 && !w->bytes.empty() ? w : nullptr;
+    }
 
     bool fits(int w, int h) const {
         if (cursorX + w <= width && cursorY + h <= height) return true;
@@ -212,14 +222,28 @@ bool TextureCache::loadImageDataOnDraw(const std::string& name, std::string byte
 }
 
 void TextureCache::decodeWaiting(Page& page) {
+    // Each sheet that rectangles come from is decoded once for the whole page.
+    std::map<int, std::unique_ptr<Decoded>> sheets;
     for (Page::Waiting& w : page.waiting) {
-        Decoded p(w.bytes);
-        // Pixels that do not match the header they were placed by stay out: the room stays transparent.
-        if (p.width() != w.width || p.height() != w.height) {
-            reportMissing("picture " + w.name);
-            continue;
+        if (w.sheetPage >= 0) {
+            const Page::Waiting* sheet = pages_[size_t(w.sheetPage)]->sheet();
+            auto& decoded = sheets[w.sheetPage];
+            if (!decoded) decoded = std::make_unique<Decoded>(sheet ? std::string_view(sheet->bytes) : "");
+            if (!sheet || decoded->width() != sheet->width || decoded->height() != sheet->height) {
+                reportMissing("picture " + (sheet ? sheet->name : w.name));
+                continue;
+            }
+            page.write(w.x0, w.y0, decoded->pixels() + size_t(w.from.y) * decoded->pitch() + size_t(w.from.x) * 4,
+                       decoded->pitch(), w.width, w.height);
+        } else {
+            Decoded p(w.bytes);
+            // Pixels that do not match the header they were placed by stay out: the room stays transparent.
+            if (p.width() != w.width || p.height() != w.height) {
+                reportMissing("picture " + w.name);
+                continue;
+            }
+            page.write(w.x0, w.y0, p.pixels(), p.pitch(), w.width, w.height);
         }
-        page.write(w.x0, w.y0, p.pixels(), p.pitch(), w.width, w.height);
         if (page.whiteUv.x < 0 && page.waiting.size() == 1) page.source = std::move(w);
     }
     page.waiting.clear();
@@ -311,28 +335,53 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
 
 bool TextureCache::addRegion(const std::string& name, const std::string& picture, glm::ivec4 rect) {
     auto it = pictures_.find(picture);
-    if (it == pictures_.end()) {
+    auto lazy = regions_.find(picture);
+    if (it == pictures_.end() && lazy == regions_.end()) {
         reportMissing("picture " + picture);
         return false;
     }
-    const Picture& parent = it->second;
-    if (rect.x < 0 || rect.y < 0 || rect.z <= 0 || rect.w <= 0 || rect.x + rect.z > parent.pixels.z ||
-        rect.y + rect.w > parent.pixels.w) {
+    const glm::ivec2 size = it != pictures_.end() ? glm::ivec2(it->second.pixels.z, it->second.pixels.w)
+                                                  : glm::ivec2(lazy->second.rect.z, lazy->second.rect.w);
+    if (rect.x < 0 || rect.y < 0 || rect.z <= 0 || rect.w <= 0 || rect.x + rect.z > size.x ||
+        rect.y + rect.w > size.y) {
         reportMissing("picture region " + name + " outside " + picture);
         return false;
+    }
+    if (lazy != regions_.end()) {
+        Region inner = lazy->second;
+        inner.rect = {inner.rect.x + rect.x, inner.rect.y + rect.y, rect.z, rect.w};
+        if (!pictures_.count(name)) regions_[name] = inner;
+        return true;
+    }
+    const Picture& parent = it->second;
+    if (pages_[size_t(parent.page)]->sheet()) {
+        // One already looked up keeps its place: what was drawn from it stays valid.
+        if (!pictures_.count(name)) regions_[name] = {parent.page, rect, parent.scale};
+        return true;
     }
     const Page& page = *pages_[size_t(parent.page)];
     Picture pic = parent;
     pic.pixels = {parent.pixels.x + rect.x, parent.pixels.y + rect.y, rect.z, rect.w};
     pic.uv = {float(pic.pixels.x) / page.width, float(pic.pixels.y) / page.height,
               float(pic.pixels.x + rect.z) / page.width, float(pic.pixels.y + rect.w) / page.height};
+    regions_.erase(name);
     pictures_[name] = pic;
     return true;
 }
 
-const Picture* TextureCache::find(const std::string& name) const {
+const Picture* TextureCache::find(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return &it->second;
+    if (auto lazy = regions_.find(name); lazy != regions_.end()) {
+        const Region r = lazy->second;
+        regions_.erase(lazy);
+        if (!place(name, r.rect.z, r.rect.w, nullptr, 0, r.scale)) return nullptr;
+        const Picture& placed = pictures_.at(name);
+        Page::Waiting& w = pages_[size_t(placed.page)]->waiting.back();
+        w.sheetPage = r.sheetPage;
+        w.from = {r.rect.x, r.rect.y};
+        return &placed;
+    }
     reportMissing("picture " + name);
     return nullptr;
 }
