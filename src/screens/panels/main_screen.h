@@ -141,7 +141,11 @@ public:
     /// The dog house, which no button of this layout opens.
     void on_click_buttonDogHouse();
 
+    static constexpr float kWordTipPop = 0.2f;
+    static constexpr float kWordTipHold = 3.0f;
+
 private:
+    static platform::tween::Sequence& popAndHold(platform::Ref<platform::ui::Node> node);
     void loadStage();
     void seedPools();
     void initCamera();
@@ -164,6 +168,8 @@ private:
     void grantLimitlessStack();
 
     bool cameraReady_ = false;
+    /// The make-speed button is shown, or on its way in: the player cooks at a stove.
+    bool makeSpeedShown_ = false;
     std::string refreshTimerUid_;
     platform::Ref<platform::GameObject> timerOwner_;
 };
