@@ -19,11 +19,13 @@
 #include "screens/panels/main_screen.h"
 #include "screens/panels/recruit_screen.h"
 #include "screens/panels/shop_screen.h"
+#include "screens/widgets/hud/custom_hub_event_tip.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/auto_increase.h"
 #include "stage/items/item_store.h"
 #include "stage/sign_in.h"
 #include "stage/stage_base.h"
+#include "stage/story_events.h"
 #include "support/game.h"
 
 using namespace harness;
@@ -303,6 +305,20 @@ TEST(MainScreenRules, TheRecruitWordTipPopsOnceTheRecruitButtonShows) {
     game.run(1.5s);
     EXPECT_TRUE(main->buttonRecruit->shown());
     EXPECT_FLOAT_EQ(tip->scale().x, 1);
+}
+
+// The event tips move with their group when the screen changes shape; a new event's tip rises to its place
+// at the new shape, in line with the tips below it.
+TEST(MainScreenRules, AfterAResizeANewEventTipRisesToItsPlaceAtTheNewShape) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    game.engine().setScreen({768, 1024});
+    game.run(1s);
+    mgrEvent::addRandomEvent("9002");
+    game.run(1s);
+    ASSERT_TRUE(main->customEventTip1->shown());
+    EXPECT_FLOAT_EQ(main->customEventTip1->position().x, main->customEventTip2->position().x);
 }
 
 TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnce) {
