@@ -19,11 +19,13 @@
 #include "screens/panels/main_screen.h"
 #include "screens/panels/recruit_screen.h"
 #include "screens/panels/shop_screen.h"
+#include "screens/widgets/hud/custom_hub_event_tip.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/auto_increase.h"
 #include "stage/items/item_store.h"
 #include "stage/sign_in.h"
 #include "stage/stage_base.h"
+#include "stage/story_events.h"
 #include "support/game.h"
 
 using namespace harness;
@@ -88,15 +90,16 @@ TEST(MainScreenRules, FeatureButtonsWaitForTheirBuildings) {
         Game game{introSeenSave({{"unlockedBuildingIdDict", c.unlocked}})};
         auto main = mainScreenOf(game);
         ASSERT_TRUE(main);
-        EXPECT_EQ(main->buttonRecruit->visible(), c.recruit);
+        // On the screen, not only by their own flags: a button shows only while its group does.
+        EXPECT_EQ(main->buttonRecruit->shown(), c.recruit);
         EXPECT_EQ(main->groupBtnLeft->visible(), c.recruit);
-        EXPECT_EQ(main->buttonVisitorGroup->visible(), c.recruit);
-        EXPECT_EQ(main->buttonSign->visible(), c.sign);
-        EXPECT_EQ(main->buttonQuest->visible(), c.sign);
-        EXPECT_EQ(main->buttonDeco->visible(), c.deco);
-        EXPECT_EQ(main->buttonTakeaway->visible(), c.takeaway);
-        EXPECT_EQ(main->buttonSkin->visible(), c.skin);
-        EXPECT_FALSE(main->buttonShop->visible());
+        EXPECT_EQ(main->buttonVisitorGroup->shown(), c.recruit);
+        EXPECT_EQ(main->buttonSign->shown(), c.sign);
+        EXPECT_EQ(main->buttonQuest->shown(), c.sign);
+        EXPECT_EQ(main->buttonDeco->shown(), c.deco);
+        EXPECT_EQ(main->buttonTakeaway->shown(), c.takeaway);
+        EXPECT_EQ(main->buttonSkin->shown(), c.skin);
+        EXPECT_FALSE(main->buttonShop->shown());
     }
 }
 
@@ -285,6 +288,37 @@ TEST(MainScreenRules, ANewTakeawayCustomerHoldsTheWordTipItsFullTime) {
     EXPECT_FLOAT_EQ(tip->scale().x, 1);
     game.run(1.5s);
     EXPECT_FLOAT_EQ(tip->scale().x, 0);
+}
+
+// An upgrade is affordable before the recruit desk opens: the recruit word tip waits for the button to show.
+TEST(MainScreenRules, TheRecruitWordTipPopsOnceTheRecruitButtonShows) {
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}}}})};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto tip = main->buttonRecruit->findChild("wordTip");
+    ASSERT_TRUE(tip);
+    mItem::Inst()->addItem("2", 700);
+    game.run(5s);
+    EXPECT_FLOAT_EQ(tip->scale().x, 0);
+    mgrGame::markUnlockedBuildingId(8110);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_UNLOCK_NEW_BUIDING, 8110);
+    game.run(1.5s);
+    EXPECT_TRUE(main->buttonRecruit->shown());
+    EXPECT_FLOAT_EQ(tip->scale().x, 1);
+}
+
+// The event tips move with their group when the screen changes shape; a new event's tip rises to its place
+// at the new shape, in line with the tips below it.
+TEST(MainScreenRules, AfterAResizeANewEventTipRisesToItsPlaceAtTheNewShape) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    game.engine().setScreen({768, 1024});
+    game.run(1s);
+    mgrEvent::addRandomEvent("9002");
+    game.run(1s);
+    ASSERT_TRUE(main->customEventTip1->shown());
+    EXPECT_FLOAT_EQ(main->customEventTip1->position().x, main->customEventTip2->position().x);
 }
 
 TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnce) {

@@ -157,10 +157,12 @@ void PanelGame::refreshTimer() {
     showChild(buttonQuest.tryGet(), "badge", mgrQuest::containCanRewardQuest());
     bool recruit = canRecruit();
     showChild(buttonRecruit.tryGet(), "badge", recruit);
-    if (recruit && !bPopedRecruitGuideTip) {
+    // The word tip pops once, on a button the player can see: an upgrade can be affordable before the
+    // recruit desk opens, and a tip spent on a hidden button would never show in this run.
+    auto* recruitButton = buttonRecruit.tryGet();
+    if (recruit && !bPopedRecruitGuideTip && recruitButton && recruitButton->shown()) {
         bPopedRecruitGuideTip = true;
-        if (auto* button = buttonRecruit.tryGet())
-            if (auto tip = button->findChild("wordTip")) popAndHold(tip);
+        if (auto tip = recruitButton->findChild("wordTip")) popAndHold(tip);
     }
     showChild(buttonDeco.tryGet(), "badge", canDeco());
     showChild(buttonTakeaway.tryGet(), "badge", !mgrTakeaway::waitTakeawayCustomerScriptList().empty());
@@ -240,6 +242,7 @@ void PanelGame::refreshEvent(const std::string& newEventId) {
         tip->setEventId(eventId);
         if (eventId != newEventId) continue;
         auto home = listEventTipPos[static_cast<std::size_t>(i)];
+        if (groupEvent) home += groupEvent->position() - eventGroupOrigin_;
         tip->setPosition({home.x, home.y + kRisingTipFrom});
         ui::tweenMove(tip, home, kRisingTipSeconds);
     }

@@ -30,6 +30,7 @@
 #include "drive/play/eyes.h"
 #include "drive/play/guide_phase.h"
 #include "drive/play/hand.h"
+#include "drive/play/incidents.h"
 #include "drive/play/purse.h"
 #include "drive/play/shopping.h"
 #include "framework/ui/director.h"
@@ -64,6 +65,8 @@ constexpr int kUselessFrames = 60 * 15;    // food nobody wants is carried this 
 constexpr int kStillFrames = 60 * 4;       // standing this long with nothing changing hands, the player
                                            // steps aside for guests still walking to their seats
 constexpr float kStepAside = 2.5f;         // how far, towards the plaza
+constexpr int kStoveStartFrames = 90;      // a stove that does not start cooking for the player this long
+constexpr int kShunFrames = 60 * 20;       // is left alone this long
 constexpr int kSpeedTapFrames = 50;        // the speed-up button is pressed again this often while cooking
 
 struct Errand {
@@ -113,6 +116,10 @@ public:
         if (dialogs_.answer()) return think();
         if (guide_.act()) return;
         noteSeated();
+        if (auto incident = incidents_.answer(eyes_)) {
+            if (incident->walkTo) go(Errand{*incident->walkTo, incident->why, std::nullopt});
+            return think();
+        }
         auto errand = choose();
         current_ = errand;
         if (auto from = errand ? standingInTheWay(*errand) : std::nullopt) {
@@ -162,7 +169,7 @@ private:
         for (auto& view : eyes_.buildings()) {
             auto* spot = view.cookSpot.tryGet();
             auto stove = platform::refCast<zaotai01Script>(view.building);
-            if (spot && stove && !spot->isChefWorking() && stove->bWorking && spot->firstPlayer()) cooking = true;
+            if (spot && stove && !spot->chefRole() && stove->bWorking && spot->firstPlayer()) cooking = true;
         }
         if (!cooking) return;
         auto panel = Director::findPanel<PanelGame>();
@@ -336,19 +343,37 @@ private:
         return std::max(0, std::max(1, building->getStackCount()) - view.ready - rawOn(view));
     }
 
-    /// At a stove's cook spot with raw food still on it and room on its pile, the player cooks on.
+    /// At a stove's cook spot with raw food still on it and room on its pile, the player cooks on; a stove
+    /// that does not start for the player (a chef of its own stands there, off work) is left alone a while.
     std::optional<Errand> keepCooking() {
         for (auto& view : eyes_.buildings()) {
-            auto* spot = view.cookSpot.tryGet();
+            if (!cookable(view)) continue;
             auto stove = platform::refCast<zaotai01Script>(view.building);
-            if (!spot || !stove || spot->isChefWorking()) continue;
-            auto errand = errandTo(*spot, "a stove to cook at");
+            auto errand = errandTo(*view.cookSpot.tryGet(), "a stove to cook at");
             if (!standsOn(errand)) continue;
             if (rawOn(view) == 0 && !stove->bWorking) continue;
             if (view.ready >= stove->getStackCount() && !stove->bWorking) continue;
+            if (stove->bWorking) {
+                idleAtStoveSince_.reset();
+            } else if (!idleAtStoveSince_) {
+                idleAtStoveSince_ = frame();
+            } else if (frame() - *idleAtStoveSince_ > kStoveStartFrames) {
+                shunned_[view.id] = frame() + kShunFrames;
+                idleAtStoveSince_.reset();
+                continue;
+            }
             return errand;
         }
+        idleAtStoveSince_.reset();
         return std::nullopt;
+    }
+
+    /// A stove the player may cook at: one without a chef of its own, not left alone just now.
+    bool cookable(const BuildingView& view) const {
+        auto* spot = view.cookSpot.tryGet();
+        if (!spot || !platform::refCast<zaotai01Script>(view.building) || spot->chefRole()) return false;
+        auto shunned = shunned_.find(view.id);
+        return shunned == shunned_.end() || shunned->second <= frame();
     }
 
     /// How pressing a seated group is, the lower the sooner: a group pays only once it has all it asked for,
@@ -485,7 +510,7 @@ private:
         std::optional<Errand> best;
         for (auto& view : eyes_.buildings()) {
             auto* spot = view.cookSpot.tryGet();
-            if (!spot || !spot->isChefWorking() || rawOn(view) > 1 || roomFor(view) < 2) continue;
+            if (!spot || !spot->chefRole() || rawOn(view) > 1 || roomFor(view) < 2) continue;
             if (eyes_.carrying(view.takes) > 0) continue;
             if (auto errand = pickUpOf(view.takes, "raw food for the kitchen")) best = errand;
         }
@@ -506,14 +531,13 @@ private:
         std::optional<Errand> best;
         int most = 0;
         for (auto& view : eyes_.buildings()) {
-            auto* spot = view.cookSpot.tryGet();
             auto stove = platform::refCast<zaotai01Script>(view.building);
-            if (!spot || !stove || spot->isChefWorking() || rawOn(view) == 0) continue;
+            if (!cookable(view) || rawOn(view) == 0) continue;
             if (view.ready >= stove->getStackCount()) continue;
             int need = forGuests ? shortOf(view.makes) : stove->getStackCount() - view.ready;
             if (need <= most) continue;
             most = need;
-            best = errandTo(*spot, "a stove to cook at");
+            best = errandTo(*view.cookSpot.tryGet(), "a stove to cook at");
         }
         return best;
     }
@@ -630,6 +654,7 @@ private:
     Eyes eyes_;
     Dialogs dialogs_;
     GuidePhase guide_{context_, hand_, eyes_};
+    Incidents incidents_{context_, hand_, options_.ads};
     Purse purse_;
     Shopping shopping_{context_, hand_, purse_};
     int64_t shoppedAt_ = -kShopAgainFrames;
@@ -642,7 +667,10 @@ private:
     int stillCarrying_ = 0;
     int stillCoins_ = 0;
     int64_t stillSince_ = 0;
-    std::map<int, int64_t> seatedAt_;  // table id → the frame its group was first seen seated
+    std::map<int, int64_t> seatedAt_;
+    std::optional<int64_t> idleAtStoveSince_;  // the frame the player began to wait at a stove that does not cook
+    std::map<int, int64_t> shunned_;  // stove id → the frame until which the player leaves it alone  // table id → the
+                                      // frame its group was first seen seated
     float bestDistance_ = std::numeric_limits<float>::max();
     int64_t stuckSince_ = 0;
     int64_t detourUntil_ = 0;
