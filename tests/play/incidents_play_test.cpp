@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "buildings/table/eat_table.h"
-#include "characters/staff/front_assistant.h"
+#include "characters/staff/chef.h"
+#include "characters/staff/staff_assistant.h"
 #include "characters/visitors/begger.h"
 #include "characters/visitors/guard.h"
 #include "characters/visitors/mouse.h"
@@ -26,6 +27,7 @@
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
 #include "stage/markers/stage_markers.h"
+#include "stage/staff/chef_manager.h"
 #include "stage/staff/front_assistant_manager.h"
 #include "stage/stage_base.h"
 #include "stage/story_events.h"
@@ -73,6 +75,15 @@ bool beggarOnTheStreet() {
     for (auto& t : tables())
         if (!t->beggerScriptList.empty()) return true;
     return !platform::Engine::current().scene().findAll<baseBeggerPlayerScript>().empty();
+}
+
+bool anyTired() {
+    auto& scene = platform::Engine::current().scene();
+    for (auto& helper : scene.findAll<StaffAssistantScript>())
+        if (helper->assistantStep == ASSISTANT_STEP::TIRED) return true;
+    for (auto& chef : scene.findAll<baseChefPlayerScript>())
+        if (chef->assistantStep == ASSISTANT_STEP::TIRED) return true;
+    return false;
 }
 
 std::size_t mice() {
@@ -167,18 +178,22 @@ TEST(IncidentsPlay, EachIncidentIsAnsweredByTouch) {
          [](const Watch& w) { return w.first(BASE_MSG::RANDOM_EVENT_ADD); },
          [](const Watch& w) { return w.tapped("beggar"); },
          [](const Watch&) { return choiceOf("9004") == 3 && !beggarOnTheStreet() && !guardHandling(); }},
-        // A waiter hired at the start who tires after two trips; tapped, he goes to rest and back to work.
-        {"tired",
+        // A waiter, then a chef behind his stove, hired at the start, who tire after two trips or dishes;
+        // tapped, they go to rest and back to work.
+        {"tired-waiter",
          R"({"role_db":{"300":{"defaultEnergy":2,"fullEnergyDur":5}}})",
          [](const Watch&) { return 0.0; },
          [](const Watch& w) { return w.tapped("tired"); },
-         [](const Watch& w) {
-             for (auto& waiter : platform::Engine::current().scene().findAll<eatTable3AssistantPlayerScript>())
-                 if (waiter->assistantStep == ASSISTANT_STEP::TIRED) return false;
-             return w.tapped("tired") >= 0;
-         },
+         [](const Watch& w) { return w.tapped("tired") >= 0 && !anyTired(); },
          {"8110"},
          [] { mgrFrontAssistant::tryAddAssistant(300, true, false); }},
+        {"tired-chef",
+         R"({"role_db":{"320":{"defaultEnergy":2,"fullEnergyDur":5}}})",
+         [](const Watch&) { return 0.0; },
+         [](const Watch& w) { return w.tapped("tired"); },
+         [](const Watch& w) { return w.tapped("tired") >= 0 && !anyTired(); },
+         {"8110"},
+         [] { mgrChef::tryAddChef(320, true, false); }},
         // A mouse after every group; the player runs into it.
         {"mouse", R"({"mouse_event_config_db":{"1":{"ratio":100,"genMouseServicedTableCustomerCount":1}}})",
          [](const Watch& w) { return w.first(BASE_MSG::MSG_TABLE_MOUSE_COME); },
