@@ -135,6 +135,42 @@ TEST_F(Sheets, ASheetOnItsOwnPageIsDecodedAgainAfterFramesThatDidNotDrawIt) {
     EXPECT_TRUE(missingList().empty());
 }
 
+// Only the rectangles of a large sheet that are looked up reach a page, and that a shared one: the sheet's
+// own page is never drawn from.
+TEST_F(Sheets, RectanglesOfALargeSheetGoToASharedPageWhenFirstLookedUp) {
+    const std::string wide = halvesPng(1100, 4);
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/wide halves", wide, 2));
+    ASSERT_TRUE(pictures.addRegion("test/wide halves/red", "test/wide halves", {0, 0, 8, 4}));
+    ASSERT_TRUE(pictures.addRegion("test/wide halves/blue", "test/wide halves", {1000, 0, 100, 4}));
+    ASSERT_TRUE(pictures.addRegion("test/wide halves/blue/end", "test/wide halves/blue", {96, 0, 4, 4}));
+    EXPECT_FALSE(pictures.addRegion("test/wide halves/past", "test/wide halves/blue", {98, 0, 4, 4}));
+    EXPECT_TRUE(pictures.has("test/wide halves/blue/end"));
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/wide cut short", wide.substr(0, 40)));
+    ASSERT_TRUE(pictures.addRegion("test/wide cut short/corner", "test/wide cut short", {0, 0, 4, 4}));
+
+    const Picture* red = pictures.find("test/wide halves/red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_GE(pictures.whiteUv(red->page).x, 0);
+    EXPECT_NE(red->page, pictures.find("test/wide halves")->page);
+    EXPECT_EQ(red->designSize(), glm::vec2(4, 2));
+    add(DrawCommand::Kind::Image, "test/wide halves/red", {0, 0});
+    add(DrawCommand::Kind::Image, "test/wide halves/blue/end", {100, 0});
+    add(DrawCommand::Kind::Image, "test/wide cut short/corner", {200, 0});
+    draw();
+    EXPECT_EQ(at(20, 20), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(at(120, 20), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(at(220, 20), glm::ivec3(0));
+    EXPECT_TRUE(isMissing("picture test/wide cut short"));
+    EXPECT_EQ(std::count(missingList().begin(), missingList().end(), "picture test/wide cut short"), 1);
+
+    // Looked up once the decoded sheet has gone: it is decoded again.
+    for (uint64_t i = 0; i <= TextureCache::kSheetFrames; ++i) pictures.endFrame();
+    add(DrawCommand::Kind::Image, "test/wide halves/blue", {300, 0});
+    draw();
+    EXPECT_EQ(at(320, 20), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(at(20, 20), glm::ivec3(255, 0, 0));
+}
+
 TEST_F(Sheets, BytesThatAreNoPngAreDecodedAtOnce) {
     EXPECT_FALSE(pictures.loadImageDataOnDraw("test/no picture", "not a picture"));
     EXPECT_TRUE(isMissing("picture test/no picture"));

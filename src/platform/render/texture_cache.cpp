@@ -93,6 +93,7 @@ public:
     }
     explicit operator bool() const { return bytes_ != nullptr; }
     uint8_t* data() { return bytes_; }
+    const uint8_t* data() const { return bytes_; }
 
 private:
     uint8_t* bytes_ = nullptr;
@@ -148,12 +149,22 @@ struct TextureCache::Page {
         std::string name;
         std::string bytes;
         int x0 = 0, y0 = 0, width = 0, height = 0;
+        /// For a rectangle of a large sheet: the sheet's page (whose file holds the pixels) and where the
+        /// rectangle starts in it; -1 for a picture of its own file.
+        int sheetPage = -1;
+        glm::ivec2 from{0};
     };
     std::vector<Waiting> waiting;
     /// A page made for one PNG keeps the file's bytes once decoded, so that its texture can go while the
     /// page is not drawn and be decoded again when it is.
     std::optional<Waiting> source;
     uint64_t lastDrawn = 0;  // the frame that last drew from it
+
+    /// The file of the one sheet a page was made for, while its bytes are kept; null for any other page.
+    const Waiting* sheet() const {
+        const Waiting* w = source ? &*source : waiting.size() == 1 ? &waiting.front() : nullptr;
+        return w && whiteUv.x < 0 && w->sheetPage < 0 && !w->bytes.empty() ? w : nullptr;
+    }
 
     bool fits(int w, int h) const {
         if (cursorX + w <= width && cursorY + h <= height) return true;
@@ -172,6 +183,32 @@ struct TextureCache::Page {
         patches.push_back(std::move(patch));
     }
 };
+
+struct TextureCache::SheetPixels {
+    PagePixels rgba;  // straight alpha, tightly packed; empty when the sheet's file does not decode
+    int width = 0;
+    uint64_t lastUsed = 0;
+};
+
+const TextureCache::SheetPixels& TextureCache::sheetPixels(int sheetPage, std::string_view bytes, int width,
+                                                           int height) {
+    auto& kept = sheets_[sheetPage];
+    if (!kept) {
+        kept = std::make_unique<SheetPixels>();
+        Decoded p(bytes);
+        // Copied out of the decoder's memory at once: pixels mapped on their own leave the process whole
+        // when the sheet is let go.
+        if (p.width() == width && p.height() == height) {
+            const size_t row = size_t(p.width()) * 4;
+            kept->rgba.allocate(row * size_t(p.height()));
+            kept->width = p.width();
+            for (int y = 0; y < p.height(); ++y)
+                std::memcpy(kept->rgba.data() + row * size_t(y), p.pixels() + p.pitch() * size_t(y), row);
+        }
+    }
+    kept->lastUsed = frame_;
+    return *kept;
+}
 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
@@ -213,13 +250,26 @@ bool TextureCache::loadImageDataOnDraw(const std::string& name, std::string byte
 
 void TextureCache::decodeWaiting(Page& page) {
     for (Page::Waiting& w : page.waiting) {
-        Decoded p(w.bytes);
-        // Pixels that do not match the header they were placed by stay out: the room stays transparent.
-        if (p.width() != w.width || p.height() != w.height) {
-            reportMissing("picture " + w.name);
-            continue;
+        if (w.sheetPage >= 0) {
+            const Page::Waiting* sheet = pages_[size_t(w.sheetPage)]->sheet();
+            const SheetPixels* pixels =
+                sheet ? &sheetPixels(w.sheetPage, sheet->bytes, sheet->width, sheet->height) : nullptr;
+            if (!pixels || !pixels->rgba) {
+                reportMissing("picture " + (sheet ? sheet->name : w.name));
+                continue;
+            }
+            const size_t pitch = size_t(pixels->width) * 4;
+            page.write(w.x0, w.y0, pixels->rgba.data() + size_t(w.from.y) * pitch + size_t(w.from.x) * 4, pitch,
+                       w.width, w.height);
+        } else {
+            Decoded p(w.bytes);
+            // Pixels that do not match the header they were placed by stay out: the room stays transparent.
+            if (p.width() != w.width || p.height() != w.height) {
+                reportMissing("picture " + w.name);
+                continue;
+            }
+            page.write(w.x0, w.y0, p.pixels(), p.pitch(), w.width, w.height);
         }
-        page.write(w.x0, w.y0, p.pixels(), p.pitch(), w.width, w.height);
         if (page.whiteUv.x < 0 && page.waiting.size() == 1) page.source = std::move(w);
     }
     page.waiting.clear();
@@ -311,28 +361,53 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
 
 bool TextureCache::addRegion(const std::string& name, const std::string& picture, glm::ivec4 rect) {
     auto it = pictures_.find(picture);
-    if (it == pictures_.end()) {
+    auto lazy = regions_.find(picture);
+    if (it == pictures_.end() && lazy == regions_.end()) {
         reportMissing("picture " + picture);
         return false;
     }
-    const Picture& parent = it->second;
-    if (rect.x < 0 || rect.y < 0 || rect.z <= 0 || rect.w <= 0 || rect.x + rect.z > parent.pixels.z ||
-        rect.y + rect.w > parent.pixels.w) {
+    const glm::ivec2 size = it != pictures_.end() ? glm::ivec2(it->second.pixels.z, it->second.pixels.w)
+                                                  : glm::ivec2(lazy->second.rect.z, lazy->second.rect.w);
+    if (rect.x < 0 || rect.y < 0 || rect.z <= 0 || rect.w <= 0 || rect.x + rect.z > size.x ||
+        rect.y + rect.w > size.y) {
         reportMissing("picture region " + name + " outside " + picture);
         return false;
+    }
+    if (lazy != regions_.end()) {
+        Region inner = lazy->second;
+        inner.rect = {inner.rect.x + rect.x, inner.rect.y + rect.y, rect.z, rect.w};
+        if (!pictures_.count(name)) regions_[name] = inner;
+        return true;
+    }
+    const Picture& parent = it->second;
+    if (pages_[size_t(parent.page)]->sheet()) {
+        // One already looked up keeps its place: what was drawn from it stays valid.
+        if (!pictures_.count(name)) regions_[name] = {parent.page, rect, parent.scale};
+        return true;
     }
     const Page& page = *pages_[size_t(parent.page)];
     Picture pic = parent;
     pic.pixels = {parent.pixels.x + rect.x, parent.pixels.y + rect.y, rect.z, rect.w};
     pic.uv = {float(pic.pixels.x) / page.width, float(pic.pixels.y) / page.height,
               float(pic.pixels.x + rect.z) / page.width, float(pic.pixels.y + rect.w) / page.height};
+    regions_.erase(name);
     pictures_[name] = pic;
     return true;
 }
 
-const Picture* TextureCache::find(const std::string& name) const {
+const Picture* TextureCache::find(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return &it->second;
+    if (auto lazy = regions_.find(name); lazy != regions_.end()) {
+        const Region r = lazy->second;
+        regions_.erase(lazy);
+        if (!place(name, r.rect.z, r.rect.w, nullptr, 0, r.scale)) return nullptr;
+        const Picture& placed = pictures_.at(name);
+        Page::Waiting& w = pages_[size_t(placed.page)]->waiting.back();
+        w.sheetPage = r.sheetPage;
+        w.from = {r.rect.x, r.rect.y};
+        return &placed;
+    }
     reportMissing("picture " + name);
     return nullptr;
 }
@@ -356,6 +431,8 @@ const GpuTexture& TextureCache::pageTexture(int index) {
 
 void TextureCache::endFrame() {
     ++frame_;
+    for (auto it = sheets_.begin(); it != sheets_.end();)
+        it = frame_ - it->second->lastUsed > kSheetFrames ? sheets_.erase(it) : std::next(it);
     for (auto& p : pages_)
         if (p->gpu && p->source && frame_ - p->lastDrawn > kIdleFrames) {
             p->gpu.reset();
@@ -363,6 +440,8 @@ void TextureCache::endFrame() {
             p->source.reset();
         }
 }
+
+void TextureCache::dropDecodedSheets() { sheets_.clear(); }
 
 glm::vec2 TextureCache::whiteUv(int page) const { return pages_.at(size_t(page))->whiteUv; }
 

@@ -140,12 +140,15 @@ void PanelGame::onAddPreLoadRes(TaskManager& task) {
     if (stageData) task.addPrefab(stageData->prefab);
 }
 
+// The gain and loss pop-ups keep to the edges of the counters they stand beside.
 void PanelGame::onWeight() {
-    for (auto* node : std::initializer_list<ui::Node*>{groupBtnRight.tryGet(), sliderCamera.tryGet(),
-                                                       labelSilderCamra.tryGet(), customGoldBar.tryGet()})
+    for (auto* node :
+         std::initializer_list<ui::Node*>{groupBtnRight.tryGet(), sliderCamera.tryGet(), labelSilderCamra.tryGet(),
+                                          customGoldBar.tryGet(), comMoneyTip.tryGet(), comReduceMoneyTip.tryGet()})
         if (node) ObjExtentions::WidgetRight(*node);
-    for (auto* node : std::initializer_list<ui::Node*>{groupBtnLeft.tryGet(), customRepMain.tryGet(),
-                                                       grouopSetting.tryGet(), groupEvent.tryGet()})
+    for (auto* node :
+         std::initializer_list<ui::Node*>{groupBtnLeft.tryGet(), customRepMain.tryGet(), grouopSetting.tryGet(),
+                                          groupEvent.tryGet(), comReduceRepTip.tryGet()})
         if (node) ObjExtentions::WidgetLeft(*node);
 }
 
@@ -161,6 +164,7 @@ void PanelGame::onLoaded() {
     listEventTip = {customEventTip1, customEventTip2, customEventTip3};
     listEventTipPos.clear();
     for (auto& tip : listEventTip) listEventTipPos.push_back(tip ? tip->position() : glm::vec2(0));
+    if (groupEvent) eventGroupOrigin_ = groupEvent->position();
     registerMessages();
     refreshEvent("");
     adaptHubFunc();

@@ -167,6 +167,9 @@ private:
     void grantRide(const std::string& param);
     void grantLimitlessStack();
 
+    /// Where the event group stood when the tips' positions were taken: the group moves with the screen's
+    /// shape, and a rising tip ends where the group has carried its place.
+    glm::vec2 eventGroupOrigin_{0};
     bool cameraReady_ = false;
     /// The make-speed button is shown, or on its way in: the player cooks at a stove.
     bool makeSpeedShown_ = false;

@@ -242,6 +242,7 @@ void PanelGame::refreshEvent(const std::string& newEventId) {
         tip->setEventId(eventId);
         if (eventId != newEventId) continue;
         auto home = listEventTipPos[static_cast<std::size_t>(i)];
+        if (groupEvent) home += groupEvent->position() - eventGroupOrigin_;
         tip->setPosition({home.x, home.y + kRisingTipFrom});
         ui::tweenMove(tip, home, kRisingTipSeconds);
     }
