@@ -465,17 +465,17 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
         auto mesh = r->mesh();
         if (!mesh || mesh->empty()) continue;
         Item item;
+        item.model = r->gameObject().localToWorld();
+        item.visible = boxInView(viewProj * item.model, mesh->boundsMin, mesh->boundsMax);
+        // A caster outside the sun's view of the ground in sight would land in no texel of the map, and one
+        // whose shadow falls off screen in none that is read (what is in sight shadows something in sight).
+        item.castShadows =
+            shadows && r->castShadows && boxInView(lightViewProj * item.model, mesh->boundsMin, mesh->boundsMax) &&
+            (item.visible || shadowReachesView(viewProj, item.model, mesh->boundsMin, mesh->boundsMax, sunDirection));
+        if (!item.visible && !item.castShadows) continue;
         item.mesh = mesh;
         item.gpu = upload(mesh);
-        item.model = r->gameObject().localToWorld();
         item.material = r->sharedMaterial();
-        // A caster outside the sun's view of the ground in sight would land in no texel of the map, and one
-        // whose shadow falls off screen in none that is read.
-        item.castShadows = shadows && r->castShadows &&
-                           boxInView(lightViewProj * item.model, mesh->boundsMin, mesh->boundsMax) &&
-                           shadowReachesView(viewProj, item.model, mesh->boundsMin, mesh->boundsMax, sunDirection);
-        item.visible = boxInView(viewProj * item.model, mesh->boundsMin, mesh->boundsMax);
-        if (!item.visible && !item.castShadows) continue;
         glm::vec3 centre = glm::vec3(item.model * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1));
         item.depth = glm::dot(centre - eye, forward);
         items.push_back(std::move(item));
