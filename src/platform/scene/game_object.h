@@ -232,7 +232,13 @@ private:
     bool enabledCalled_ = false;
     bool hasNoUpdate_ = false;
     bool hasNoLateUpdate_ = false;
-    uint64_t order_ = 0;  // creation order, for the first-frame queue and frame hooks
+    bool queued_ = false;  // waits for its first frame
+    // On the scene's lists of what the frame calls (see Scene): set on the way in, cleared on the way out.
+    bool inUpdating_ = false;
+    bool inLateUpdating_ = false;
+    bool inStartable_ = false;
+    uint64_t order_ = 0;       // creation order, for the frame hooks
+    uint64_t queueOrder_ = 0;  // when its creation hooks ran, for the first-frame queue
 };
 
 }  // namespace platform
