@@ -76,6 +76,8 @@ public:
 
     // Hierarchy.
     Ref<GameObject> parent() const { return parent_ ? Ref<GameObject>(parent_) : Ref<GameObject>(); }
+    /// parent().key(), for a check made every frame.
+    const void* parentKey() const { return parent_ ? parent_->handleKey() : nullptr; }
     /// Appends this object to the new parent's children (or makes it a root). keepWorld keeps the world pose.
     void setParent(Ref<GameObject> parent, bool keepWorld = true);
     std::size_t childCount() const { return children_.size(); }
