@@ -51,6 +51,13 @@ TEST(ContentFolder, ReadsAssetsByAddressAndLoadsDependenciesFirst) {
     ASSERT_TRUE(atlas);
     EXPECT_TRUE(atlas->find("MAIN", "png"));
     EXPECT_FALSE(atlas->find("main", "json"));
+
+    // A bundle let go is read again when next asked.
+    const std::string bytes = package->bytes;
+    folder.forget(folder.manifest().bundleFileFor("Assets/Game/pane/main/main_pak.bytes"));
+    package = folder.asset("Assets/Game/pane/main/main_pak.bytes", error);
+    ASSERT_TRUE(package) << error;
+    EXPECT_EQ(package->bytes, bytes);
 }
 
 TEST(ContentFolder, ABrokenManifestIsAnErrorNamingIt) {

@@ -15,10 +15,10 @@
 namespace platform::render {
 namespace {
 
-/// The bytes of an 8 x 4 PNG: its left half red, its right half blue.
-std::string halvesPng() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
+/// The bytes of a PNG (8 x 4 unless told) whose left half is red and right half blue.
+std::string halvesPng(int width = 8, int height = 4) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, width / 2, height}, right{width / 2, 0, width - width / 2, height};
     SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
     SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
     std::string bytes(64 * 1024, '\0');
@@ -87,6 +87,81 @@ TEST_F(Sheets, APngIsPlacedAtOnceAndDecodedWhenItsPageIsFirstDrawn) {
     EXPECT_TRUE(isMissing("picture test/cut short"));
     EXPECT_EQ(std::count(missingList().begin(), missingList().end(), "picture test/cut short"), 1);
     EXPECT_EQ(at(220, 20), glm::ivec3(0));  // its room stays transparent
+}
+
+// A page keeps no pixels of its own once it is on the GPU: what is written to it later goes up as a patch,
+// and the pages are read back when the GPU textures are dropped.
+TEST_F(Sheets, PicturesAddedAfterTheUploadShowAndEveryPageOutlivesTheGpu) {
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/halves", halvesPng()));
+    add(DrawCommand::Kind::Image, "test/halves", {0, 0});
+    draw();
+    // Green over blue, so that a page read back upside down shows.
+    std::vector<uint8_t> greenPixels(4 * 4 * 4, 0);
+    for (size_t i = 0; i < greenPixels.size(); i += 4) greenPixels[i + (i < 32 ? 1 : 2)] = greenPixels[i + 3] = 255;
+    ASSERT_TRUE(pictures.addPixels("test/green", 4, 4, greenPixels.data()));
+    ASSERT_EQ(pictures.find("test/green")->page, pictures.find("test/halves")->page);
+    // A sheet too large to share a page gets one of its own, placed after the first page went up.
+    std::vector<uint8_t> wide(size_t(1100) * 2 * 4, 255);
+    ASSERT_TRUE(pictures.addPixels("test/wide", 1100, 2, wide.data()));
+    add(DrawCommand::Kind::Image, "test/green", {100, 0});
+    add(DrawCommand::Kind::Image, "test/wide", {200, 0});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "uploaded" : "read back and uploaded again");
+        draw();
+        EXPECT_GT(at(10, 20).r, 200);
+        EXPECT_GT(at(30, 20).b, 200);
+        EXPECT_EQ(at(120, 8), glm::ivec3(0, 255, 0));
+        EXPECT_EQ(at(120, 32), glm::ivec3(0, 0, 255));
+        EXPECT_EQ(at(220, 20), glm::ivec3(255));
+        pictures.releaseGpu();
+    }
+}
+
+TEST_F(Sheets, ASheetOnItsOwnPageIsDecodedAgainAfterFramesThatDidNotDrawIt) {
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/wide halves", halvesPng(1100, 4)));
+    add(DrawCommand::Kind::Image, "test/wide halves", {0, 0});
+    draw();
+    EXPECT_GT(at(10, 20).r, 200);
+    EXPECT_GT(at(30, 20).b, 200);
+    list.clear();
+    add(DrawCommand::Kind::Rect, "", {300, 300});
+    draw();
+    for (uint64_t i = 0; i < TextureCache::kIdleFrames; ++i) pictures.endFrame();
+    list.clear();
+    add(DrawCommand::Kind::Image, "test/wide halves", {0, 0});
+    draw();
+    EXPECT_GT(at(10, 20).r, 200);
+    EXPECT_GT(at(30, 20).b, 200);
+    EXPECT_TRUE(missingList().empty());
+}
+
+// Only the rectangles of a large sheet that are looked up reach a page, and that a shared one: the sheet's
+// own page is never drawn from.
+TEST_F(Sheets, RectanglesOfALargeSheetGoToASharedPageWhenFirstLookedUp) {
+    const std::string wide = halvesPng(1100, 4);
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/wide halves", wide, 2));
+    ASSERT_TRUE(pictures.addRegion("test/wide halves/red", "test/wide halves", {0, 0, 8, 4}));
+    ASSERT_TRUE(pictures.addRegion("test/wide halves/blue", "test/wide halves", {1000, 0, 100, 4}));
+    ASSERT_TRUE(pictures.addRegion("test/wide halves/blue/end", "test/wide halves/blue", {96, 0, 4, 4}));
+    EXPECT_FALSE(pictures.addRegion("test/wide halves/past", "test/wide halves/blue", {98, 0, 4, 4}));
+    EXPECT_TRUE(pictures.has("test/wide halves/blue/end"));
+    ASSERT_TRUE(pictures.loadImageDataOnDraw("test/wide cut short", wide.substr(0, 40)));
+    ASSERT_TRUE(pictures.addRegion("test/wide cut short/corner", "test/wide cut short", {0, 0, 4, 4}));
+
+    const Picture* red = pictures.find("test/wide halves/red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_GE(pictures.whiteUv(red->page).x, 0);
+    EXPECT_NE(red->page, pictures.find("test/wide halves")->page);
+    EXPECT_EQ(red->designSize(), glm::vec2(4, 2));
+    add(DrawCommand::Kind::Image, "test/wide halves/red", {0, 0});
+    add(DrawCommand::Kind::Image, "test/wide halves/blue/end", {100, 0});
+    add(DrawCommand::Kind::Image, "test/wide cut short/corner", {200, 0});
+    draw();
+    EXPECT_EQ(at(20, 20), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(at(120, 20), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(at(220, 20), glm::ivec3(0));
+    EXPECT_TRUE(isMissing("picture test/wide cut short"));
+    EXPECT_EQ(std::count(missingList().begin(), missingList().end(), "picture test/wide cut short"), 1);
 }
 
 TEST_F(Sheets, BytesThatAreNoPngAreDecodedAtOnce) {

@@ -19,10 +19,13 @@
 #include "screens/panels/main_screen.h"
 #include "screens/panels/recruit_screen.h"
 #include "screens/panels/shop_screen.h"
+#include "screens/widgets/hud/custom_hub_event_tip.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/auto_increase.h"
 #include "stage/items/item_store.h"
+#include "stage/sign_in.h"
 #include "stage/stage_base.h"
+#include "stage/story_events.h"
 #include "support/game.h"
 
 using namespace harness;
@@ -87,15 +90,16 @@ TEST(MainScreenRules, FeatureButtonsWaitForTheirBuildings) {
         Game game{introSeenSave({{"unlockedBuildingIdDict", c.unlocked}})};
         auto main = mainScreenOf(game);
         ASSERT_TRUE(main);
-        EXPECT_EQ(main->buttonRecruit->visible(), c.recruit);
+        // On the screen, not only by their own flags: a button shows only while its group does.
+        EXPECT_EQ(main->buttonRecruit->shown(), c.recruit);
         EXPECT_EQ(main->groupBtnLeft->visible(), c.recruit);
-        EXPECT_EQ(main->buttonVisitorGroup->visible(), c.recruit);
-        EXPECT_EQ(main->buttonSign->visible(), c.sign);
-        EXPECT_EQ(main->buttonQuest->visible(), c.sign);
-        EXPECT_EQ(main->buttonDeco->visible(), c.deco);
-        EXPECT_EQ(main->buttonTakeaway->visible(), c.takeaway);
-        EXPECT_EQ(main->buttonSkin->visible(), c.skin);
-        EXPECT_FALSE(main->buttonShop->visible());
+        EXPECT_EQ(main->buttonVisitorGroup->shown(), c.recruit);
+        EXPECT_EQ(main->buttonSign->shown(), c.sign);
+        EXPECT_EQ(main->buttonQuest->shown(), c.sign);
+        EXPECT_EQ(main->buttonDeco->shown(), c.deco);
+        EXPECT_EQ(main->buttonTakeaway->shown(), c.takeaway);
+        EXPECT_EQ(main->buttonSkin->shown(), c.skin);
+        EXPECT_FALSE(main->buttonShop->shown());
     }
 }
 
@@ -159,6 +163,22 @@ TEST(MainScreenRules, ABoughtVehicleStaysMountedAcrossTheRefreshAndARestart) {
     EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(SPECIAL_ITEM_TYPE::DRIVE), 631);
 }
 
+// A vehicle of the shop has no refill: a video naming it neither spends the one owned nor lends one for good.
+TEST(MainScreenRules, AVideoNamingAShopVehicleGrantsNothing) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    watchVideo(game, "ad_get_drive", "632");
+    EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(SPECIAL_ITEM_TYPE::DRIVE), 0);
+    EXPECT_EQ(mItem::Inst()->getItemAmount("632"), 0);
+
+    mItem::Inst()->addItem("631", 1);
+    mgrGame::useSpecialTypeItem(SPECIAL_ITEM_TYPE::DRIVE, 631);
+    watchVideo(game, "ad_get_drive", "631");
+    EXPECT_EQ(mItem::Inst()->getItemAmount("631"), 1);
+    EXPECT_EQ(mgrGame::getSpecialTypeUsingItemId(SPECIAL_ITEM_TYPE::DRIVE), 631);
+}
+
 TEST(MainScreenRules, UnlimitedStackingCountsDownWhileItRunsAnotherVideoLengthensItAndItEndsOnItsRefill) {
     Game game{introSeenSave()};
     auto main = mainScreenOf(game);
@@ -198,6 +218,107 @@ TEST(MainScreenRules, BadgesFollowWhatCanBeBoughtNow) {
     game.run(1.1s);
     EXPECT_FALSE(badgeOn(main->buttonDeco));
     EXPECT_FALSE(badgeOn(main->buttonRecruit));
+}
+
+TEST(MainScreenRules, TheSignBadgeShowsWhileADayCanBeClaimed) {
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}}}})};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(badgeOn(main->buttonSign)) << "never signed";
+    mgrSign::set7Signin(3);
+    game.run(1.1s);
+    EXPECT_FALSE(badgeOn(main->buttonSign)) << "signed today";
+    game.shiftClock(24h);
+    game.run(1.1s);
+    EXPECT_TRUE(badgeOn(main->buttonSign)) << "signed yesterday, three days taken";
+    mgrSign::set7Signin(7);
+    game.shiftClock(24h);
+    game.run(1.1s);
+    EXPECT_FALSE(badgeOn(main->buttonSign)) << "all seven days taken";
+    EXPECT_FALSE(badgeOn(main->buttonQuest));
+}
+
+// The make-speed button follows whether the player cooks, also when that flips while it grows or shrinks.
+TEST(MainScreenRules, TheMakeSpeedButtonFollowsTheCookingStateThroughItsAnimations) {
+    struct Case {
+        const char* why;
+        std::vector<std::pair<const char*, double>> steps;  // message, then seconds to run
+        bool shown;
+    };
+    const char* on = BASE_MSG::MSG_PLAYER_ON_CHEFING;
+    const char* off = BASE_MSG::MSG_PLAYER_OFF_CHEFING;
+    const Case cases[] = {
+        {"on", {{on, 1}}, true},
+        {"on, off", {{on, 1}, {off, 1}}, false},
+        {"back on while it shrinks", {{on, 1}, {off, 0.1}, {on, 1}}, true},
+        {"off again while it grows back", {{on, 1}, {off, 1}, {on, 0.1}, {off, 1}}, false},
+        {"off twice", {{on, 1}, {off, 1}, {off, 1}}, false},
+    };
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto& button = *main->buttonMakeSpeed;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (auto& [message, seconds] : c.steps) {
+            QZEventDispatcher::DispatchEventImm(message);
+            game.run(std::chrono::duration<double>(seconds));
+        }
+        EXPECT_EQ(button.visible(), c.shown);
+        if (c.shown) {
+            EXPECT_TRUE(button.touchable());
+            EXPECT_FLOAT_EQ(button.scale().x, 1);
+        }
+        QZEventDispatcher::DispatchEventImm(off);
+        game.run(1s);
+    }
+}
+
+// A second takeaway customer while the word tip still shows it holds the tip its full three seconds.
+TEST(MainScreenRules, ANewTakeawayCustomerHoldsTheWordTipItsFullTime) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto tip = main->buttonTakeaway->findChild("wordTip");
+    ASSERT_TRUE(tip);
+    QZEventDispatcher::DispatchEventImm(BASE_MSG::MSG_TAKEAWAY_NEW_CUSSTOMER_COMED);
+    game.run(2s);
+    QZEventDispatcher::DispatchEventImm(BASE_MSG::MSG_TAKEAWAY_NEW_CUSSTOMER_COMED);
+    game.run(2.5s);
+    EXPECT_FLOAT_EQ(tip->scale().x, 1);
+    game.run(1.5s);
+    EXPECT_FLOAT_EQ(tip->scale().x, 0);
+}
+
+// An upgrade is affordable before the recruit desk opens: the recruit word tip waits for the button to show.
+TEST(MainScreenRules, TheRecruitWordTipPopsOnceTheRecruitButtonShows) {
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}}}})};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto tip = main->buttonRecruit->findChild("wordTip");
+    ASSERT_TRUE(tip);
+    mItem::Inst()->addItem("2", 700);
+    game.run(5s);
+    EXPECT_FLOAT_EQ(tip->scale().x, 0);
+    mgrGame::markUnlockedBuildingId(8110);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_UNLOCK_NEW_BUIDING, 8110);
+    game.run(1.5s);
+    EXPECT_TRUE(main->buttonRecruit->shown());
+    EXPECT_FLOAT_EQ(tip->scale().x, 1);
+}
+
+// The event tips move with their group when the screen changes shape; a new event's tip rises to its place
+// at the new shape, in line with the tips below it.
+TEST(MainScreenRules, AfterAResizeANewEventTipRisesToItsPlaceAtTheNewShape) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    game.engine().setScreen({768, 1024});
+    game.run(1s);
+    mgrEvent::addRandomEvent("9002");
+    game.run(1s);
+    ASSERT_TRUE(main->customEventTip1->shown());
+    EXPECT_FLOAT_EQ(main->customEventTip1->position().x, main->customEventTip2->position().x);
 }
 
 TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnce) {

@@ -93,6 +93,10 @@ const LoadedBundle* ContentFolder::bundle(std::string_view file, std::string& er
     return raw;
 }
 
+void ContentFolder::forget(std::string_view file) {
+    if (auto it = bundles_.find(file); it != bundles_.end()) bundles_.erase(it);
+}
+
 const StoredAsset* ContentFolder::asset(std::string_view address, std::string& error) {
     auto file = manifest_.bundleFileFor(address);
     for (auto& dependency : manifest_.allDependencies(file))

@@ -46,6 +46,8 @@ public:
 
     /// Reads one bundle file (once; later calls answer from memory). Its dependencies are not loaded.
     const LoadedBundle* bundle(std::string_view file, std::string& error);
+    /// Lets a bundle read before go from memory (its assets are no longer valid); it is read again if asked.
+    void forget(std::string_view file);
     /// The asset at an address, loading the bundle that holds it and that bundle's dependencies.
     const StoredAsset* asset(std::string_view address, std::string& error);
     /// The asset at an address parsed as JSON (key order kept).

@@ -15,8 +15,10 @@ namespace {
 // Channel 0 is kept for music; effects take any other free channel.
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
-// The rate the clips are synthesised at; mixing at the same rate spares resampling.
+// The rate and the one channel the clips are synthesised in: mixing in the same format spares resampling,
+// and a clip is kept as small as its file.
 constexpr int kDeviceRate = 22050;
+constexpr int kDeviceChannels = 1;
 constexpr int kDeviceBuffer = 1024;
 
 int mixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
@@ -41,7 +43,7 @@ bool AudioSystem::openDevice() {
         logWarning("audio: no audio device ({}); sounds are silent", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBuffer) != 0) {
+    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBuffer) != 0) {
         logWarning("audio: the mixer did not open ({}); sounds are silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -63,9 +65,12 @@ bool AudioSystem::defaultSource(const std::string& name, std::string& bytes) {
         content_ = std::make_unique<assets::ContentFolder>();
         if (!content_->open(folder, error)) logWarning("audio: {}", error);
     }
-    const assets::StoredAsset* asset = content_->asset(kSoundFolder + name, error);
+    const std::string address = kSoundFolder + name;
+    const assets::StoredAsset* asset = content_->asset(address, error);
     if (!asset) return false;
     bytes = asset->bytes;
+    // The clip is kept decoded from here on; its file need not stay in memory beside it.
+    content_->forget(content_->manifest().bundleFileFor(address));
     return true;
 }
 

@@ -57,9 +57,8 @@ void FontLibrary::setFiles(std::string regular, std::string emoji) {
 }
 
 void FontLibrary::closeAll() {
-    for (auto& [key, font] : regularFonts_)
-        if (font) TTF_CloseFont(font);
-    regularFonts_.clear();
+    if (regularFont_) TTF_CloseFont(regularFont_);
+    regularFont_ = nullptr;
     if (emojiFont_) TTF_CloseFont(emojiFont_);
     emojiFont_ = nullptr;
     emojiTried_ = false;
@@ -71,19 +70,26 @@ void FontLibrary::closeAll() {
 TTF_Font* FontLibrary::regular(int px, bool bold, int outline) {
     if (!ttfReady_ || regularFailed_) return nullptr;
     px = std::clamp(px, 1, kMaxPixelSize);
-    auto key = std::make_tuple(px, bold, outline);
-    if (auto it = regularFonts_.find(key); it != regularFonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(regularFile_.c_str(), px, 0);
-    if (!font) {
-        regularFailed_ = true;
-        reportMissing("font " + regularFile_);
-        return nullptr;
+    // One face serves every size and style: each face the font engine opens holds its own copy of the
+    // font's tables, and a face set to another size draws exactly as one opened at it.
+    if (!regularFont_) {
+        regularFont_ = TTF_OpenFontIndex(regularFile_.c_str(), px, 0);
+        if (!regularFont_) {
+            regularFailed_ = true;
+            reportMissing("font " + regularFile_);
+            return nullptr;
+        }
+        TTF_SetFontHinting(regularFont_, TTF_HINTING_LIGHT);
+        regularSetting_ = std::make_tuple(px, false, 0);
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    regularFonts_.emplace(key, font);
-    return font;
+    const auto wanted = std::make_tuple(px, bold, outline);
+    if (regularSetting_ != wanted) {
+        if (std::get<0>(regularSetting_) != px) TTF_SetFontSize(regularFont_, px);
+        if (std::get<1>(regularSetting_) != bold) TTF_SetFontStyle(regularFont_, bold ? TTF_STYLE_BOLD : 0);
+        if (std::get<2>(regularSetting_) != outline) TTF_SetFontOutline(regularFont_, outline);
+        regularSetting_ = wanted;
+    }
+    return regularFont_;
 }
 
 TTF_Font* FontLibrary::emoji() {
@@ -159,10 +165,10 @@ GlyphBitmap FontLibrary::rasterise(char32_t cp, FontFace face, int px, bool bold
         out.offsetY = (fontHeight(px) - float(out.height) * out.scale) * 0.5f;
         return out;
     }
-    TTF_Font* r = regular(px, bold, outline);
-    if (!r) return {};
     int minx = 0, maxx, miny, maxy, advance;
     if (TTF_Font* plain = regular(px, bold, 0)) TTF_GlyphMetrics32(plain, cp, &minx, &maxx, &miny, &maxy, &advance);
+    TTF_Font* r = regular(px, bold, outline);
+    if (!r) return {};
     GlyphBitmap out = toBitmap(TTF_RenderGlyph32_Blended(r, cp, white));
     // The rendered box starts at the pen, or further left when the glyph overhangs it; an outline grows it
     // by its width on every side.

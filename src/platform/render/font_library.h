@@ -1,9 +1,8 @@
 #pragma once
-// The game's two fonts (a CJK font for text, a colour emoji font for icons), opened once per pixel size for
-// the whole process: they are read-only files, the same in every run, and measuring needs no window.
+// The game's two fonts (a CJK font for text, a colour emoji font for icons), each opened once for the whole
+// process: they are read-only files, the same in every run, and measuring needs no window.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -55,6 +54,7 @@ public:
 
 private:
     FontLibrary();
+    /// The regular face set to this size and style; it stays so only until the next call.
     TTF_Font* regular(int pixelSize, bool bold, int outline);
     TTF_Font* emoji();
     float emojiScale(int pixelSize) const;
@@ -63,7 +63,8 @@ private:
     std::string regularFile_;
     std::string emojiFile_;
     bool ttfReady_ = false;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> regularFonts_;
+    TTF_Font* regularFont_ = nullptr;
+    std::tuple<int, bool, int> regularSetting_;  // pixel size, bold, outline the face is set to
     TTF_Font* emojiFont_ = nullptr;
     bool emojiTried_ = false;
     bool regularFailed_ = false;

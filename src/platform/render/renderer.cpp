@@ -198,6 +198,7 @@ void Renderer::drawFrame() {
     } else {
         glFinish();
     }
+    pictures_->endFrame();
     stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 

@@ -138,13 +138,14 @@ constexpr int kWorldTextPixels = 48;
 constexpr float kShadowMargin = 3;   // world units around the camera's view, for casters just outside it
 constexpr float kShadowReach = 160;  // how far from the camera shadows are drawn, world units
 constexpr int kSoftDotSize = 64;
+constexpr float kLowestGround = -2;         // world height; nothing that takes a shadow lies lower
+constexpr float kShadowFilterReach = 0.5f;  // world units, more than the map's soft edge samples around a point
 
-// False when the box, seen through the matrix, lies wholly beyond one side of the view.
-bool boxInView(const glm::mat4& modelViewProj, glm::vec3 lo, glm::vec3 hi) {
+// False when none of the points, seen through the matrix, lies inside the view: all beyond one side.
+bool pointsInView(const glm::mat4& viewProj, const glm::vec3* points, int count) {
     int outside[6] = {0, 0, 0, 0, 0, 0};
-    for (int k = 0; k < 8; ++k) {
-        glm::vec3 corner(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z);
-        glm::vec4 p = modelViewProj * glm::vec4(corner, 1);
+    for (int k = 0; k < count; ++k) {
+        glm::vec4 p = viewProj * glm::vec4(points[k], 1);
         outside[0] += p.x < -p.w;
         outside[1] += p.x > p.w;
         outside[2] += p.y < -p.w;
@@ -153,8 +154,38 @@ bool boxInView(const glm::mat4& modelViewProj, glm::vec3 lo, glm::vec3 hi) {
         outside[5] += p.z > p.w;
     }
     for (int n : outside)
-        if (n == 8) return false;
+        if (n == count) return false;
     return true;
+}
+
+// False when the box, seen through the matrix, lies wholly beyond one side of the view.
+bool boxInView(const glm::mat4& modelViewProj, glm::vec3 lo, glm::vec3 hi) {
+    glm::vec3 corners[8];
+    for (int k = 0; k < 8; ++k) corners[k] = {k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+    return pointsInView(modelViewProj, corners, 8);
+}
+
+// False when the shadow of the box cannot fall anywhere in the camera's view: the box, grown by what the
+// map's filter reaches, swept along the sunlight down to below the lowest ground, lies wholly beyond one
+// side of the view. Most of what the sun's square map takes in is off screen, so this is most casters.
+bool shadowReachesView(const glm::mat4& viewProj, const glm::mat4& model, glm::vec3 lo, glm::vec3 hi,
+                       glm::vec3 sunDirection) {
+    if (sunDirection.y > -0.05f) return true;  // a low sun's shadows run too far to judge cheaply
+    glm::vec3 wlo(1e30f), whi(-1e30f);
+    for (int k = 0; k < 8; ++k) {
+        glm::vec3 p = glm::vec3(model * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1));
+        wlo = glm::min(wlo, p);
+        whi = glm::max(whi, p);
+    }
+    wlo -= glm::vec3(kShadowFilterReach);
+    whi += glm::vec3(kShadowFilterReach);
+    glm::vec3 points[16];
+    for (int k = 0; k < 8; ++k) {
+        glm::vec3 p(k & 1 ? whi.x : wlo.x, k & 2 ? whi.y : wlo.y, k & 4 ? whi.z : wlo.z);
+        points[k] = p;
+        points[8 + k] = p + sunDirection * (std::max(0.0f, p.y - kLowestGround) / -sunDirection.y);
+    }
+    return pointsInView(viewProj, points, 16);
 }
 
 void premultipliedBytes(glm::vec4 c, uint8_t out[4]) {
@@ -417,6 +448,7 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     const glm::vec3 forward = camera->gameObject().forward();
     const glm::mat4 lightViewProj = fitShadow(*camera, lighting);
     const bool shadows = lighting.shadowStrength > 0;
+    const glm::vec3 sunDirection = glm::normalize(lighting.sunDirection);
     std::vector<Item> items;
     for (auto& r : scene.findAll<MeshRenderer>()) {
         // Models on the interface's layer are drawn by the screens that show them, not by the world camera.
@@ -428,9 +460,11 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
         item.gpu = upload(mesh);
         item.model = r->gameObject().localToWorld();
         item.material = r->sharedMaterial();
-        // A caster outside the sun's view of the ground in sight would land in no texel of the map.
-        item.castShadows =
-            shadows && r->castShadows && boxInView(lightViewProj * item.model, mesh->boundsMin, mesh->boundsMax);
+        // A caster outside the sun's view of the ground in sight would land in no texel of the map, and one
+        // whose shadow falls off screen in none that is read.
+        item.castShadows = shadows && r->castShadows &&
+                           boxInView(lightViewProj * item.model, mesh->boundsMin, mesh->boundsMax) &&
+                           shadowReachesView(viewProj, item.model, mesh->boundsMin, mesh->boundsMax, sunDirection);
         item.visible = boxInView(viewProj * item.model, mesh->boundsMin, mesh->boundsMax);
         if (!item.visible && !item.castShadows) continue;
         glm::vec3 centre = glm::vec3(item.model * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1));

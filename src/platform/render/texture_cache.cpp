@@ -2,12 +2,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/missing.h"
@@ -21,7 +22,8 @@ namespace {
 // Transparent gap between pictures; the pixels next to each edge repeat into it so that filtering at a
 // picture's edge never picks up its neighbour.
 constexpr int kPadding = 2;
-constexpr int kLargestPacked = 1024;
+// Larger pictures get a page of their own; a shared page holds the largest with its padding.
+constexpr int kLargestPacked = TextureCache::kPageHeight - 2 * kPadding;
 constexpr int kWhiteBlock = 4;
 
 bool readFile(const std::string& file, std::string& out) {
@@ -49,14 +51,14 @@ bool pngSize(std::string_view bytes, int& width, int& height) {
     return true;
 }
 
-// Copies straight-alpha pixels into a page premultiplied, repeating the edge pixels into the padding round
-// them so that filtering at a picture's edge never picks up its neighbour.
-void copyPadded(uint8_t* page, int pageWidth, int x0, int y0, const uint8_t* rgba, int w, int h, int padding) {
+// Copies straight-alpha pixels (rows `pitch` bytes apart) into a page premultiplied, repeating the edge
+// pixels into the padding round them so that filtering at a picture's edge never picks up its neighbour.
+void copyPadded(uint8_t* page, int pageWidth, int x0, int y0, const uint8_t* rgba, size_t pitch, int w, int h,
+                int padding) {
     for (int y = -padding; y < h + padding; ++y) {
-        int sy = std::clamp(y, 0, h - 1);
+        const uint8_t* row = rgba + size_t(std::clamp(y, 0, h - 1)) * pitch;
         for (int x = -padding; x < w + padding; ++x) {
-            int sx = std::clamp(x, 0, w - 1);
-            const uint8_t* s = rgba + (size_t(sy) * w + sx) * 4;
+            const uint8_t* s = row + size_t(std::clamp(x, 0, w - 1)) * 4;
             uint8_t* d = page + (size_t(y0 + y) * pageWidth + (x0 + x)) * 4;
             unsigned a = s[3];
             d[0] = uint8_t((s[0] * a + 127) / 255);
@@ -67,51 +69,117 @@ void copyPadded(uint8_t* page, int pageWidth, int x0, int y0, const uint8_t* rgb
     }
 }
 
-// Zeroed pixels from calloc: a page this large comes from the system already zero, so a fresh page costs
-// neither the time to clear it nor resident memory for the parts no picture has reached.
-struct ZeroedPixels {
-    struct Free {
-        void operator()(uint8_t* p) const { std::free(p); }
-    };
-    std::unique_ptr<uint8_t, Free> bytes;
+// A page's pixels while it is being filled, mapped straight from the system: they come zeroed, cost no
+// resident memory where no picture has reached, and go back to the system whole once the page is on the GPU
+// (a block this size freed through the allocator can stay in the process).
+class PagePixels {
+public:
+    PagePixels() = default;
+    ~PagePixels() { reset(); }
+    PagePixels(const PagePixels&) = delete;
+    PagePixels& operator=(const PagePixels&) = delete;
 
     void allocate(size_t size) {
-        bytes.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
-        if (!bytes) throw std::bad_alloc();
+        reset();
+        void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        bytes_ = static_cast<uint8_t*>(p);
+        size_ = size;
     }
-    uint8_t* data() { return bytes.get(); }
-    const uint8_t* data() const { return bytes.get(); }
+    void reset() {
+        if (bytes_) munmap(bytes_, size_);
+        bytes_ = nullptr;
+        size_ = 0;
+    }
+    explicit operator bool() const { return bytes_ != nullptr; }
+    uint8_t* data() { return bytes_; }
+
+private:
+    uint8_t* bytes_ = nullptr;
+    size_t size_ = 0;
+};
+
+// A decoded picture in RGBA byte order, read in place from the decoder's surface where it already is.
+struct Decoded {
+    SDL_Surface* surface = nullptr;
+    explicit Decoded(std::string_view bytes) {
+        SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+        if (s) SDL_LockSurface(s);
+        surface = s;
+    }
+    ~Decoded() {
+        if (!surface) return;
+        SDL_UnlockSurface(surface);
+        SDL_FreeSurface(surface);
+    }
+    Decoded(const Decoded&) = delete;
+    Decoded& operator=(const Decoded&) = delete;
+    int width() const { return surface ? surface->w : 0; }
+    int height() const { return surface ? surface->h : 0; }
+    const uint8_t* pixels() const { return static_cast<const uint8_t*>(surface->pixels); }
+    size_t pitch() const { return size_t(surface->pitch); }
 };
 
 }  // namespace
 
+// A page keeps its pixels only until they are first uploaded: the GPU holds the page from then on, and what
+// is written to it later (a glyph, a picture decoded on draw) waits as a small patch for the next upload.
 struct TextureCache::Page {
     int width = 0, height = 0;
-    ZeroedPixels rgba;  // premultiplied
+    PagePixels rgba;  // premultiplied; present until the page is first uploaded
     int cursorX = 0, cursorY = 0, shelfHeight = 0;
-    bool dirty = true;
-    glm::ivec4 changed{0};  // x0, y0, x1, y1 written since the last upload
     glm::vec2 whiteUv{-1};
-
-    void touch(int x0, int y0, int x1, int y1) {
-        changed = dirty ? glm::ivec4(std::min(changed.x, x0), std::min(changed.y, y0), std::max(changed.z, x1),
-                                     std::max(changed.w, y1))
-                        : glm::ivec4(x0, y0, x1, y1);
-        dirty = true;
-    }
     std::unique_ptr<GpuTexture> gpu;
+
+    /// Premultiplied, padded pixels written after the page went to the GPU.
+    struct Patch {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    std::vector<Patch> patches;
 
     /// A PNG placed but not decoded yet: its room is kept (transparent) until the page is first drawn.
     struct Waiting {
         std::string name;
         std::string bytes;
         int x0 = 0, y0 = 0, width = 0, height = 0;
+        /// For a rectangle of a large sheet: the sheet's page (whose file holds the pixels) and where the
+        /// rectangle starts in it; -1 for a picture of its own file.
+        int sheetPage = -1;
+        glm::ivec2 from{0};
     };
     std::vector<Waiting> waiting;
+    /// A page made for one PNG keeps the file's bytes once decoded, so that its texture can go while the
+    /// page is not drawn and be decoded again when it is.
+    std::optional<Waiting> source;
+    uint64_t lastDrawn = 0;  // the frame that last drew from it
+
+    /// The file of the one sheet a page was made for, while its bytes are kept; null for any other page.
+    const Waiting* sheet() const {
+        const Waiting* w = source ? &*source : waiting.size() == 1 ? &waiting.front() : nullptr;
+        return w && whiteUv.x < 0 && w->sheetPage < 0 && !w->bytes.empty() ? w : nullptr;
+    }
 
     bool fits(int w, int h) const {
         if (cursorX + w <= width && cursorY + h <= height) return true;
         return cursorY + shelfHeight + h <= height && w <= width;
+    }
+
+    /// Writes a picture at (x0, y0), its padding round it, into the pixels or, once those are gone, a patch.
+    void write(int x0, int y0, const uint8_t* pixels, size_t pitch, int w, int h) {
+        if (rgba) {
+            copyPadded(rgba.data(), width, x0, y0, pixels, pitch, w, h, kPadding);
+            return;
+        }
+        Patch patch{x0 - kPadding, y0 - kPadding, w + 2 * kPadding, h + 2 * kPadding, {}};
+        patch.rgba.resize(size_t(patch.width) * patch.height * 4);
+        copyPadded(patch.rgba.data(), patch.width, kPadding, kPadding, pixels, pitch, w, h, kPadding);
+        patches.push_back(std::move(patch));
     }
 };
 
@@ -137,32 +205,46 @@ bool TextureCache::loadSvg(const std::string& name, const std::string& file, flo
 }
 
 bool TextureCache::loadImageData(const std::string& name, std::string_view bytes, float scale) {
-    SurfacePixels p = takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
-    if (p.width == 0) {
+    Decoded p(bytes);
+    if (p.width() == 0) {
         reportMissing("picture " + name);
         return false;
     }
-    return addPixels(name, p.width, p.height, p.rgba.data(), scale);
+    return place(name, p.width(), p.height(), p.pixels(), p.pitch(), scale > 0 ? scale : 1);
 }
 
 bool TextureCache::loadImageDataOnDraw(const std::string& name, std::string bytes, float scale) {
     int w = 0, h = 0;
     if (!pngSize(bytes, w, h)) return loadImageData(name, bytes, scale);
-    if (!place(name, w, h, nullptr, scale > 0 ? scale : 1)) return false;
+    if (!place(name, w, h, nullptr, 0, scale > 0 ? scale : 1)) return false;
     pages_[size_t(pictures_.at(name).page)]->waiting.back().bytes = std::move(bytes);
     return true;
 }
 
 void TextureCache::decodeWaiting(Page& page) {
+    // Each sheet that rectangles come from is decoded once for the whole page.
+    std::map<int, std::unique_ptr<Decoded>> sheets;
     for (Page::Waiting& w : page.waiting) {
-        SurfacePixels p = takeSurface(IMG_Load_RW(SDL_RWFromConstMem(w.bytes.data(), int(w.bytes.size())), 1));
-        // Pixels that do not match the header they were placed by stay out: the room stays transparent.
-        if (p.width != w.width || p.height != w.height) {
-            reportMissing("picture " + w.name);
-            continue;
+        if (w.sheetPage >= 0) {
+            const Page::Waiting* sheet = pages_[size_t(w.sheetPage)]->sheet();
+            auto& decoded = sheets[w.sheetPage];
+            if (!decoded) decoded = std::make_unique<Decoded>(sheet ? std::string_view(sheet->bytes) : "");
+            if (!sheet || decoded->width() != sheet->width || decoded->height() != sheet->height) {
+                reportMissing("picture " + (sheet ? sheet->name : w.name));
+                continue;
+            }
+            page.write(w.x0, w.y0, decoded->pixels() + size_t(w.from.y) * decoded->pitch() + size_t(w.from.x) * 4,
+                       decoded->pitch(), w.width, w.height);
+        } else {
+            Decoded p(w.bytes);
+            // Pixels that do not match the header they were placed by stay out: the room stays transparent.
+            if (p.width() != w.width || p.height() != w.height) {
+                reportMissing("picture " + w.name);
+                continue;
+            }
+            page.write(w.x0, w.y0, p.pixels(), p.pitch(), w.width, w.height);
         }
-        copyPadded(page.rgba.data(), page.width, w.x0, w.y0, p.rgba.data(), w.width, w.height, kPadding);
-        page.touch(w.x0 - kPadding, w.y0 - kPadding, w.x0 + w.width + kPadding, w.y0 + w.height + kPadding);
+        if (page.whiteUv.x < 0 && page.waiting.size() == 1) page.source = std::move(w);
     }
     page.waiting.clear();
 }
@@ -190,10 +272,10 @@ bool TextureCache::addPixels(const std::string& name, int width, int height, con
         reportMissing("picture " + name);
         return false;
     }
-    return place(name, width, height, rgba, scale > 0 ? scale : 1);
+    return place(name, width, height, rgba, size_t(width) * 4, scale > 0 ? scale : 1);
 }
 
-bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* rgba, float scale) {
+bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* rgba, size_t pitch, float scale) {
     const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
     Page* page = nullptr;
     int pageIndex = -1;
@@ -202,23 +284,22 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
         own->width = pw;
         own->height = ph;
         own->rgba.allocate(size_t(pw) * ph * 4);
-        own->changed = {0, 0, pw, ph};
         pages_.push_back(std::move(own));
     } else {
         for (size_t i = 0; i < pages_.size(); ++i)
-            if (pages_[i]->width == kPageSize && pages_[i]->fits(pw, ph)) {
+            if (pages_[i]->whiteUv.x >= 0 && pages_[i]->fits(pw, ph)) {
                 pageIndex = int(i);
                 break;
             }
         if (pageIndex < 0) {
             auto fresh = std::make_unique<Page>();
-            fresh->width = fresh->height = kPageSize;
-            fresh->rgba.allocate(size_t(kPageSize) * kPageSize * 4);
-            fresh->changed = {0, 0, kPageSize, kPageSize};
+            fresh->width = kPageWidth;
+            fresh->height = kPageHeight;
+            fresh->rgba.allocate(size_t(kPageWidth) * kPageHeight * 4);
             // A white corner, so solid shapes draw from the same page as the pictures round them.
             for (int y = 0; y < kWhiteBlock; ++y)
-                std::fill_n(fresh->rgba.data() + size_t(y) * kPageSize * 4, kWhiteBlock * 4, uint8_t(255));
-            fresh->whiteUv = glm::vec2(kWhiteBlock * 0.5f / kPageSize);
+                std::fill_n(fresh->rgba.data() + size_t(y) * kPageWidth * 4, kWhiteBlock * 4, uint8_t(255));
+            fresh->whiteUv = glm::vec2(kWhiteBlock * 0.5f / kPageWidth, kWhiteBlock * 0.5f / kPageHeight);
             fresh->cursorX = kWhiteBlock;
             fresh->shelfHeight = kWhiteBlock;
             pages_.push_back(std::move(fresh));
@@ -237,8 +318,7 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
     page->shelfHeight = std::max(page->shelfHeight, ph);
 
     if (rgba) {
-        copyPadded(page->rgba.data(), page->width, x0, y0, rgba, w, h, kPadding);
-        page->touch(x0 - kPadding, y0 - kPadding, x0 + w + kPadding, y0 + h + kPadding);
+        page->write(x0, y0, rgba, pitch, w, h);
     } else {
         page->waiting.push_back({name, {}, x0, y0, w, h});
     }
@@ -255,54 +335,112 @@ bool TextureCache::place(const std::string& name, int w, int h, const uint8_t* r
 
 bool TextureCache::addRegion(const std::string& name, const std::string& picture, glm::ivec4 rect) {
     auto it = pictures_.find(picture);
-    if (it == pictures_.end()) {
+    auto lazy = regions_.find(picture);
+    if (it == pictures_.end() && lazy == regions_.end()) {
         reportMissing("picture " + picture);
         return false;
     }
-    const Picture& parent = it->second;
-    if (rect.x < 0 || rect.y < 0 || rect.z <= 0 || rect.w <= 0 || rect.x + rect.z > parent.pixels.z ||
-        rect.y + rect.w > parent.pixels.w) {
+    const glm::ivec2 size = it != pictures_.end() ? glm::ivec2(it->second.pixels.z, it->second.pixels.w)
+                                                  : glm::ivec2(lazy->second.rect.z, lazy->second.rect.w);
+    if (rect.x < 0 || rect.y < 0 || rect.z <= 0 || rect.w <= 0 || rect.x + rect.z > size.x ||
+        rect.y + rect.w > size.y) {
         reportMissing("picture region " + name + " outside " + picture);
         return false;
+    }
+    if (lazy != regions_.end()) {
+        Region inner = lazy->second;
+        inner.rect = {inner.rect.x + rect.x, inner.rect.y + rect.y, rect.z, rect.w};
+        if (!pictures_.count(name)) regions_[name] = inner;
+        return true;
+    }
+    const Picture& parent = it->second;
+    if (pages_[size_t(parent.page)]->sheet()) {
+        // One already looked up keeps its place: what was drawn from it stays valid.
+        if (!pictures_.count(name)) regions_[name] = {parent.page, rect, parent.scale};
+        return true;
     }
     const Page& page = *pages_[size_t(parent.page)];
     Picture pic = parent;
     pic.pixels = {parent.pixels.x + rect.x, parent.pixels.y + rect.y, rect.z, rect.w};
     pic.uv = {float(pic.pixels.x) / page.width, float(pic.pixels.y) / page.height,
               float(pic.pixels.x + rect.z) / page.width, float(pic.pixels.y + rect.w) / page.height};
+    regions_.erase(name);
     pictures_[name] = pic;
     return true;
 }
 
-const Picture* TextureCache::find(const std::string& name) const {
+const Picture* TextureCache::find(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return &it->second;
+    if (auto lazy = regions_.find(name); lazy != regions_.end()) {
+        const Region r = lazy->second;
+        regions_.erase(lazy);
+        if (!place(name, r.rect.z, r.rect.w, nullptr, 0, r.scale)) return nullptr;
+        const Picture& placed = pictures_.at(name);
+        Page::Waiting& w = pages_[size_t(placed.page)]->waiting.back();
+        w.sheetPage = r.sheetPage;
+        w.from = {r.rect.x, r.rect.y};
+        return &placed;
+    }
     reportMissing("picture " + name);
     return nullptr;
 }
 
 const GpuTexture& TextureCache::pageTexture(int index) {
     Page& page = *pages_.at(size_t(index));
+    page.lastDrawn = frame_;
+    // A page dropped while idle decodes again into fresh pixels.
+    if (!page.gpu && !page.rgba && !page.waiting.empty()) page.rgba.allocate(size_t(page.width) * page.height * 4);
     if (!page.waiting.empty()) decodeWaiting(page);
     if (!page.gpu) {
         page.gpu = std::make_unique<GpuTexture>();
-        page.gpu->create(page.width, page.height, page.rgba.data());
-        page.dirty = false;
-    } else if (page.dirty) {
-        // Only the rows written since the last upload go again (a glyph or two, not the whole page).
-        const glm::ivec4& r = page.changed;
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, page.width);
-        page.gpu->update(r.x, r.y, r.z - r.x, r.w - r.y, page.rgba.data() + (size_t(r.y) * page.width + r.x) * 4);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        page.dirty = false;
+        page.gpu->create(page.width, page.height, page.rgba ? page.rgba.data() : nullptr);
+        page.rgba.reset();
     }
+    for (const Page::Patch& patch : page.patches)
+        page.gpu->update(patch.x, patch.y, patch.width, patch.height, patch.rgba.data());
+    page.patches.clear();
     return *page.gpu;
+}
+
+void TextureCache::endFrame() {
+    ++frame_;
+    for (auto& p : pages_)
+        if (p->gpu && p->source && frame_ - p->lastDrawn > kIdleFrames) {
+            p->gpu.reset();
+            p->waiting.push_back(std::move(*p->source));
+            p->source.reset();
+        }
 }
 
 glm::vec2 TextureCache::whiteUv(int page) const { return pages_.at(size_t(page))->whiteUv; }
 
 void TextureCache::releaseGpu() {
-    for (auto& p : pages_) p->gpu.reset();
+    // The pages' pixels live on the GPU alone by now: read each back before its texture goes, so that it
+    // uploads again as it was (its waiting patches still apply on top).
+    GLuint frame = 0;
+    for (auto& p : pages_) {
+        if (!p->gpu) continue;
+        if (p->source) {
+            p->gpu.reset();
+            p->waiting.push_back(std::move(*p->source));
+            p->source.reset();
+            continue;
+        }
+        if (!frame) glGenFramebuffers(1, &frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p->gpu->id(), 0);
+        p->rgba.allocate(size_t(p->width) * p->height * 4);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, p->width, p->height, GL_RGBA, GL_UNSIGNED_BYTE, p->rgba.data());
+        }
+        p->gpu.reset();
+    }
+    if (frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &frame);
+    }
 }
 
 }  // namespace platform::render

@@ -49,13 +49,15 @@ public:
     /// Adds a picture from RGBA pixels (straight alpha).
     bool addPixels(const std::string& name, int width, int height, const uint8_t* rgba, float scale = 1);
     /// Names a rectangle (x, y, width, height in the picture's pixels) of a picture already loaded: a
-    /// frame of a sprite sheet, an icon in a sheet.
+    /// frame of a sprite sheet, an icon in a sheet. A rectangle of a sheet too large to share a page (taken
+    /// with `loadImageDataOnDraw`) is placed on a shared page of its own the first time it is looked up, so
+    /// that only the icons a screen shows reach the GPU, not the whole sheet.
     bool addRegion(const std::string& name, const std::string& picture, glm::ivec4 rect);
 
-    bool has(const std::string& name) const { return pictures_.count(name) > 0; }
+    bool has(const std::string& name) const { return pictures_.count(name) > 0 || regions_.count(name) > 0; }
     /// The picture, or null (reported missing once) when nothing of that name was loaded.
-    const Picture* find(const std::string& name) const;
-    std::size_t pictureCount() const { return pictures_.size(); }
+    const Picture* find(const std::string& name);
+    std::size_t pictureCount() const { return pictures_.size() + regions_.size(); }
 
     /// The GPU texture of a page, its waiting pictures decoded and uploaded if it changed; needs a current GL
     /// context.
@@ -63,19 +65,35 @@ public:
     /// Where a page holds plain white (a solid shape drawn from that page); (-1, -1) on a page made for one
     /// large picture, which has none.
     glm::vec2 whiteUv(int page) const;
-    /// Drops every GPU texture (the context is going); the pictures stay and upload again when needed.
+    /// Ends a drawn frame: a page made for one sheet that no frame has drawn from for `kIdleFrames` lets its
+    /// texture go, and decodes its sheet again when it is next drawn.
+    void endFrame();
+    /// Drops every GPU texture (the context is going; needs it current); the pages are read back first, so
+    /// the pictures stay and upload again when needed.
     void releaseGpu();
 
-    static constexpr int kPageSize = 2048;
+    /// A shared page: wide enough for the widest sheets, and half as tall, since the street's pictures and
+    /// glyphs fill about a quarter of a square one (every page is whole on the GPU, used or not).
+    static constexpr int kPageWidth = 2048, kPageHeight = 1024;
+    static constexpr uint64_t kIdleFrames = 120;
 
 private:
     struct Page;
-    /// Finds room for a picture and names it; its pixels are copied in when `rgba` is given.
-    bool place(const std::string& name, int width, int height, const uint8_t* rgba, float scale);
+    /// Finds room for a picture and names it; its pixels (rows `pitch` bytes apart) are copied in when `rgba`
+    /// is given.
+    bool place(const std::string& name, int width, int height, const uint8_t* rgba, size_t pitch, float scale);
     void decodeWaiting(Page& page);
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Picture> pictures_;
+    /// Rectangles of large sheets not looked up yet: the sheet's page and the rectangle in the sheet.
+    struct Region {
+        int sheetPage = -1;
+        glm::ivec4 rect{0};
+        float scale = 1;
+    };
+    std::map<std::string, Region> regions_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace platform::render

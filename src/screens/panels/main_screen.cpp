@@ -161,6 +161,7 @@ void PanelGame::onLoaded() {
     listEventTip = {customEventTip1, customEventTip2, customEventTip3};
     listEventTipPos.clear();
     for (auto& tip : listEventTip) listEventTipPos.push_back(tip ? tip->position() : glm::vec2(0));
+    if (groupEvent) eventGroupOrigin_ = groupEvent->position();
     registerMessages();
     refreshEvent("");
     adaptHubFunc();

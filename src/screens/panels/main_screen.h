@@ -141,7 +141,11 @@ public:
     /// The dog house, which no button of this layout opens.
     void on_click_buttonDogHouse();
 
+    static constexpr float kWordTipPop = 0.2f;
+    static constexpr float kWordTipHold = 3.0f;
+
 private:
+    static platform::tween::Sequence& popAndHold(platform::Ref<platform::ui::Node> node);
     void loadStage();
     void seedPools();
     void initCamera();
@@ -163,7 +167,12 @@ private:
     void grantRide(const std::string& param);
     void grantLimitlessStack();
 
+    /// Where the event group stood when the tips' positions were taken: the group moves with the screen's
+    /// shape, and a rising tip ends where the group has carried its place.
+    glm::vec2 eventGroupOrigin_{0};
     bool cameraReady_ = false;
+    /// The make-speed button is shown, or on its way in: the player cooks at a stove.
+    bool makeSpeedShown_ = false;
     std::string refreshTimerUid_;
     platform::Ref<platform::GameObject> timerOwner_;
 };

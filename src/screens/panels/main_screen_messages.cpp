@@ -11,6 +11,7 @@
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/data/db.h"
+#include "platform/core/log.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_tween.h"
@@ -26,8 +27,6 @@ namespace tween = platform::tween;
 
 namespace {
 
-constexpr float kPop = 0.2f;
-constexpr float kHold = 3.0f;
 constexpr float kMoneyTipGrow = 0.6f;
 constexpr float kLossTipGrow = 1.0f;
 constexpr float kLossTipDrop = 0.5f;
@@ -49,25 +48,26 @@ void setChildText(ui::Component* parent, const char* name, const std::string& te
     if (auto child = parent->findChildAs<ui::TextField>(name)) child->setText(text);
 }
 
-/// Pops a node up, holds it and shrinks it away; the sequence is returned so a later one can stop it.
-tween::Sequence& popAndHold(platform::Ref<ui::Node> node) {
+}  // namespace
+
+// A word tip pops up, stays three seconds and shrinks away. A new one stops the node's running one, so
+// that the old one's shrinking does not cut the new one short.
+tween::Sequence& PanelGame::popAndHold(platform::Ref<ui::Node> node) {
+    tween::killTweensOf(node);
     auto& seq = tween::sequence();
     seq.setTarget(node);
     node->setScale({0, 0});
-    seq.append(ui::tweenScale(node, {1, 1}, kPop));
-    seq.appendInterval(kHold);
-    seq.append(ui::tweenScale(node, {0, 0}, kPop));
+    seq.append(ui::tweenScale(node, {1, 1}, kWordTipPop));
+    seq.appendInterval(kWordTipHold);
+    seq.append(ui::tweenScale(node, {0, 0}, kWordTipPop));
     return seq;
 }
-
-}  // namespace
 
 void PanelGame::onBuildingCameraWordGuide(const std::string& buildingId) {
     if (mgrGame::isBuildingCameraWordGuided(buildingId)) return;
     mgrGame::markBuildingCameraWordGuide(buildingId);
     auto* row = db::get_building_db(buildingId);
     if (!row || row->unlockGuideTip.empty() || !componentBuildWordGuide) return;
-    if (buildingCameraWordSeq) buildingCameraWordSeq->kill();
     setChildText(componentBuildWordGuide.tryGet(), "text", withLineBreaks(row->unlockGuideTip));
     buildingCameraWordSeq = platform::Ref<tween::Sequence>(&popAndHold(componentBuildWordGuide));
 }
@@ -116,11 +116,15 @@ void PanelGame::onReduceItemCount(const ItemInfo& info) {
     });
 }
 
+// The button follows whether the player cooks, even when that flips while it is still growing or shrinking:
+// the running animation is cut short and the new one starts from where it stands.
 void PanelGame::onPlayerOnChefing() {
     auto* button = buttonMakeSpeed.tryGet();
-    if (!button || button->visible()) return;
+    if (!button || makeSpeedShown_) return;
+    makeSpeedShown_ = true;
+    tween::killTweensOf(buttonMakeSpeed);
+    if (!button->visible()) button->setScale({0, 0});
     button->setVisible(true);
-    button->setScale({0, 0});
     platform::Ref<ui::Button> node = buttonMakeSpeed;
     ui::tweenScale(node, {1, 1}, kMakeSpeedGrow).onComplete([node] {
         if (node) node->setTouchable(true);
@@ -129,9 +133,10 @@ void PanelGame::onPlayerOnChefing() {
 
 void PanelGame::onPlayerOffChefing() {
     auto* button = buttonMakeSpeed.tryGet();
-    if (!button || !button->touchable()) return;
+    if (!button || !makeSpeedShown_) return;
+    makeSpeedShown_ = false;
+    tween::killTweensOf(buttonMakeSpeed);
     button->setTouchable(false);
-    button->setScale({1, 1});
     platform::Ref<ui::Button> node = buttonMakeSpeed;
     ui::tweenScale(node, {0, 0}, kMakeSpeedGrow).onComplete([node] {
         if (node) node->setVisible(false);
@@ -185,6 +190,12 @@ void PanelGame::onAdvShowSuc(const AdvUserData& data) {
 void PanelGame::grantRide(const std::string& param) {
     auto* row = AdvParam::row(param, db::get_drive_template_db);
     if (!row) return;
+    // A video lends a ride for its refill interval. A vehicle with no refill is sold in the shop: granting
+    // it would give it away for good, or, when it is owned, spend it for good.
+    if (!db::get_auto_increase_db(row->id)) {
+        platform::logWarning("PanelGame: ride {} has no refill interval, no video grants it", row->id);
+        return;
+    }
     int id = std::atoi(row->id.c_str());
     mgrGame::useSpecialTypeItem(SPECIAL_ITEM_TYPE::DRIVE, id);
     // A boost already running lasts one refill interval longer; otherwise spending the item starts its

@@ -10,7 +10,6 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/tools.h"
 #include "framework/data/db.h"
-#include "platform/tween/sequence.h"
 #include "platform/ui/ui_tween.h"
 #include "screens/widgets/hud/custom_gold_bar_main.h"
 #include "screens/widgets/hud/custom_hub_event_tip.h"
@@ -19,6 +18,8 @@
 #include "stage/items/auto_increase.h"
 #include "stage/items/item_ids.h"
 #include "stage/items/item_store.h"
+#include "stage/quests.h"
+#include "stage/sign_in.h"
 #include "stage/staff/back_assistant_manager.h"
 #include "stage/staff/chef_manager.h"
 #include "stage/staff/front_assistant_manager.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int kStaffChef = 4;   // roleType of a chef
 constexpr int kStaffFront = 3;  // roleType of a waiter
-constexpr float kWordTipPop = 0.2f;
-constexpr float kWordTipHold = 3.0f;
 constexpr float kRisingTipFrom = 800;
 constexpr float kRisingTipSeconds = 0.6f;
 
@@ -65,18 +64,8 @@ std::string secondsToRefill(const std::string& itemId) {
     return std::to_string(next - Tools::nowSecond()) + "s";
 }
 
-/// A word tip pops up, stays three seconds and shrinks away.
-void popWordTip(ui::Component* holder) {
-    if (!holder) return;
-    auto tip = holder->findChild("wordTip");
-    if (!tip) return;
-    tip->setScale({0, 0});
-    auto& seq = platform::tween::sequence();
-    seq.setTarget(tip);
-    seq.append(ui::tweenScale(tip, {1, 1}, kWordTipPop));
-    seq.appendInterval(kWordTipHold);
-    seq.append(ui::tweenScale(tip, {0, 0}, kWordTipPop));
-}
+/// The next day of the seven-day sign-in can be claimed: fewer than seven days taken, and none today.
+bool canSignIn() { return mgrSign::get7Signin().count <= 6 && !mgrSign::signedToday(); }
 
 constexpr int kAbilitySpeed = 1;
 constexpr int kAbilityStack = 2;
@@ -164,11 +153,16 @@ void PanelGame::refreshTimer() {
     bool stacking = amountOf(ITEM_ID::AD_LIMITLESS) <= 0;
     setShown(buttonLimitlessStack, stacking);
     if (stacking) setChildText(buttonLimitlessStack.tryGet(), "text", secondsToRefill(ITEM_ID::AD_LIMITLESS));
+    showChild(buttonSign.tryGet(), "badge", canSignIn());
+    showChild(buttonQuest.tryGet(), "badge", mgrQuest::containCanRewardQuest());
     bool recruit = canRecruit();
     showChild(buttonRecruit.tryGet(), "badge", recruit);
-    if (recruit && !bPopedRecruitGuideTip) {
+    // The word tip pops once, on a button the player can see: an upgrade can be affordable before the
+    // recruit desk opens, and a tip spent on a hidden button would never show in this run.
+    auto* recruitButton = buttonRecruit.tryGet();
+    if (recruit && !bPopedRecruitGuideTip && recruitButton && recruitButton->shown()) {
         bPopedRecruitGuideTip = true;
-        popWordTip(buttonRecruit.tryGet());
+        if (auto tip = recruitButton->findChild("wordTip")) popAndHold(tip);
     }
     showChild(buttonDeco.tryGet(), "badge", canDeco());
     showChild(buttonTakeaway.tryGet(), "badge", !mgrTakeaway::waitTakeawayCustomerScriptList().empty());
@@ -248,6 +242,7 @@ void PanelGame::refreshEvent(const std::string& newEventId) {
         tip->setEventId(eventId);
         if (eventId != newEventId) continue;
         auto home = listEventTipPos[static_cast<std::size_t>(i)];
+        if (groupEvent) home += groupEvent->position() - eventGroupOrigin_;
         tip->setPosition({home.x, home.y + kRisingTipFrom});
         ui::tweenMove(tip, home, kRisingTipSeconds);
     }

@@ -30,12 +30,20 @@ std::string lower(std::string_view text) {
 
 bool contains(const std::string& name, std::string_view part) { return name.find(part) != std::string::npos; }
 
-/// How much a person wants to press a button of this name, 0 for not at all. A player who takes offers
-/// presses the video button first; everyone else takes, confirms or closes.
-int wish(const std::string& nodeName, bool takesOffers) {
-    auto name = lower(nodeName);
+/// How much a person wants to press this button, 0 for not at all. A player who takes offers presses the
+/// video button first; everyone else takes, confirms or closes. A story event's answers are buttons
+/// numbered from 1, those that need a video marked with a video badge: the first that fits is taken.
+int wish(const platform::ui::Button& button, bool takesOffers) {
+    auto name = lower(button.name());
+    auto badge = button.findChild("adIcon");
     bool video = contains(name, "video") || contains(name, "adv") || contains(name, "ad_") ||
-                 (contains(name, "ad") && !contains(name, "add") && !contains(name, "head"));
+                 (contains(name, "ad") && !contains(name, "add") && !contains(name, "head")) ||
+                 (badge && badge->shown());
+    if (auto at = name.find("buttonselect"); at != std::string::npos && at + 12 < name.size()) {
+        int number = name[at + 12] - '0';
+        if (video) return takesOffers ? 90 - number : 0;
+        return 80 - number;
+    }
     if (video) return takesOffers ? 100 : 0;
     constexpr std::array<std::pair<std::string_view, int>, 12> kWords{{{"receive", 60},
                                                                        {"get", 55},
@@ -75,7 +83,7 @@ bool Dialogs::answer() {
         for (auto& node : platform::ui::descendants(*panel)) {
             auto* button = dynamic_cast<const platform::ui::Button*>(node.tryGet());
             if (!button) continue;
-            int w = wish(button->name(), ads_);
+            int w = wish(*button, ads_);
             if (w > bestWish && platform::ui::checkTap(ui, *button).ok) best = button, bestWish = w;
         }
         if (best) {

@@ -1,7 +1,8 @@
 #pragma once
 // How the test player answers whatever opens over the street: it waits out a video or the wait overlay,
 // and on any other screen taps the button a person would, the video button when it takes offers, else the
-// one that confirms, takes or closes.
+// one that confirms, takes or closes; of a story event's answers, the first that needs no video (or, taking
+// offers, the first that does).
 
 namespace drive {
 class DriveContext;

@@ -11,12 +11,18 @@
 #include "platform/scene/scene.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/item_store.h"
+#include "stage/staff/back_assistant_manager.h"
+#include "stage/staff/chef_manager.h"
+#include "stage/staff/front_assistant_manager.h"
+#include "stage/staff/staff_records.h"
 
 namespace drive::play {
 
 namespace {
 
 constexpr int kChefRole = 4;  // role_db.roleType of the chefs; the assistants' caps are their own
+constexpr int kFrontRole = 3, kBackRole = 6;
+constexpr int kStaffKinds[] = {kChefRole, kFrontRole, kBackRole};
 constexpr int kAbilities[] = {1, 2};
 
 int owned(const std::string& itemId) {
@@ -117,19 +123,55 @@ std::optional<int> Purse::upgradeCost(int abilityId) {
     return row->upgradeCostAmount;
 }
 
-std::optional<Purchase> Purse::cheapest() {
+std::optional<int> Purse::staffUpgradeCost(int roleType, int abilityId) {
+    AbilityTable table = AbilityTable::chef;
+    int level = 0;
+    bool working = false;
+    for (auto& [id, role] : db::get_role_db_map())
+        if (role.roleType == roleType && owned(id) > 0) working = true;
+    switch (roleType) {
+        case kChefRole:
+            level = mgrChef::getAblityLevelByType(abilityId);
+            working = true;
+            break;
+        case kFrontRole:
+            table = AbilityTable::front;
+            level = mgrFrontAssistant::getAblityLevelByType(abilityId);
+            break;
+        case kBackRole:
+            table = AbilityTable::back;
+            level = mgrBackAssistant::getAblityLevelByType(abilityId);
+            break;
+        default:
+            return std::nullopt;
+    }
+    auto row = staffAbilityRow(table, abilityId, level);
+    if (!working || !row || row->bLast) return std::nullopt;
+    return row->upgradeCostAmount;
+}
+
+std::optional<Purchase> Purse::next() {
+    // A hire takes work off the player's hands for good, so it counts at half its price against upgrades.
+    constexpr double kHireWeight = 0.5;
     std::optional<Purchase> best;
-    auto consider = [&](Purchase::Desk desk, int id, std::optional<int> cost) {
-        if (cost && (!best || *cost < best->cost)) best = Purchase{desk, id, *cost};
+    double bestWorth = 0;
+    auto consider = [&](Purchase purchase, std::optional<int> cost, double weight) {
+        if (!cost) return;
+        purchase.cost = *cost;
+        double worth = *cost * weight;
+        if (!best || worth < bestWorth) best = purchase, bestWorth = worth;
     };
     if (deskOpen(0, "desk_recruit")) {
         for (auto& [id, row] : db::get_chef_db_map())
-            consider(Purchase::Recruit, std::stoi(id), hireCost(std::stoi(id)));
+            consider({Purchase::Recruit, std::stoi(id)}, hireCost(std::stoi(id)), kHireWeight);
         for (auto& [id, row] : db::get_assistant_db_map())
-            consider(Purchase::Recruit, std::stoi(id), hireCost(std::stoi(id)));
+            consider({Purchase::Recruit, std::stoi(id)}, hireCost(std::stoi(id)), kHireWeight);
+        for (int kind : kStaffKinds)
+            for (int ability : kAbilities)
+                consider({Purchase::Recruit, ability, kind}, staffUpgradeCost(kind, ability), 1);
     }
     if (deskOpen(18, "desk_upgrade"))
-        for (int ability : kAbilities) consider(Purchase::Upgrade, ability, upgradeCost(ability));
+        for (int ability : kAbilities) consider({Purchase::Upgrade, ability}, upgradeCost(ability), 1);
     return best;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The thoughtful player's sense of money. Of each gain of coins it sets a share aside for staff and
-// upgrades, about two coins in five; the desks are paid from that share only, while the next pad of the
-// chain takes all the coins as soon as they pay it off. It also knows, by reading the game's tables and
-// records, which pad comes next and which hire or upgrade is the cheapest to buy now.
+// upgrades, about two coins in five; the desks are paid from that share only, and the next pad of the
+// chain from the rest, as soon as it pays it off. It also knows, by reading the game's tables and
+// records, which pad comes next and which hire or upgrade to buy next.
 
 #include <glm/glm.hpp>
 
@@ -23,10 +23,12 @@ struct Pad {
     glm::vec2 at{0};
 };
 
-/// Something for the side money: a hire at the recruit desk or an upgrade at the upgrade desk.
+/// Something for the side money: at the recruit desk a hire or a staff kind's upgrade, at the upgrade desk
+/// an upgrade of the player.
 struct Purchase {
     enum Desk { Recruit, Upgrade } desk = Recruit;
-    int id = 0;  // the role id, or the ability id (1 speed, 2 carry)
+    int id = 0;        // the role id of a hire, or the ability id (1 speed, 2 stack) of an upgrade
+    int roleType = 0;  // for a staff upgrade, the kind of staff (role_db's roleType); 0 otherwise
     int cost = 0;
 };
 
@@ -45,13 +47,16 @@ public:
 
     /// The first pad of the chain that shows and is not paid yet.
     static std::optional<Pad> nextPad();
-    /// The cheapest hire or upgrade that the desks sell now, whatever the coins; none when the desks are
-    /// shut or everything is bought.
-    static std::optional<Purchase> cheapest();
+    /// The hire or upgrade to buy next of those the desks sell now, whatever the coins: the cheapest, hires
+    /// first; none when the desks are shut or everything is bought.
+    static std::optional<Purchase> next();
     /// What the next hire of this role costs, when one may be hired now.
     static std::optional<int> hireCost(int roleId);
     /// What the next level of this ability of the player costs, when it has one.
     static std::optional<int> upgradeCost(int abilityId);
+    /// What the next level of this ability of a kind of staff costs, when it has one and it is worth having:
+    /// the chefs' levels rule every stove, the player's cooking too; the others' only help once one works.
+    static std::optional<int> staffUpgradeCost(int roleType, int abilityId);
 
 private:
     int last_ = -1;

@@ -6,8 +6,12 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include "buildings/areas/carry_area.h"
 #include "buildings/areas/drop_area.h"
@@ -18,6 +22,7 @@
 #include "buildings/production/stove.h"
 #include "buildings/staff/staff_desks.h"
 #include "buildings/unlock/money_unlock_area.h"
+#include "characters/customers/customer_script.h"
 #include "characters/player_script.h"
 #include "drive/drive_context.h"
 #include "drive/play/brains.h"
@@ -25,14 +30,19 @@
 #include "drive/play/eyes.h"
 #include "drive/play/guide_phase.h"
 #include "drive/play/hand.h"
+#include "drive/play/incidents.h"
 #include "drive/play/purse.h"
 #include "drive/play/shopping.h"
+#include "framework/ui/director.h"
 #include "host/game_host.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/node_query.h"
+#include "platform/ui/ui_system.h"
+#include "screens/panels/main_screen.h"
 
 namespace drive::play {
 
@@ -47,8 +57,17 @@ constexpr float kNoProgress = 0.15f;       // units gained over kStuckFrames tha
 constexpr int kShopAgainFrames = 60 * 20;  // after a visit to a desk, the next one waits this long
 constexpr float kCoinsOnTheWay = 6;        // coins this near are picked up before a pad or a desk
 constexpr float kCornerReached = 0.25f;    // a corner of the way this near is passed
-constexpr int kKeepFrames = 60 * 8;        // an errand is kept this long on the way unless it is reached
-constexpr int kDwellFrames = 120;          // and this long once there, unless something changes hands
+constexpr float kTopUpReach = 7;           // a pick-up this near tops up a stack before it is carried out
+constexpr float kSecondsPerItem = 20;      // a group that has sat this long counts as one item nearer done
+constexpr float kWalkPerItem = 4;          // and a place this much further off as one item further
+constexpr float kStickiness = 2;           // the place headed for counts as this much nearer
+constexpr int kUselessFrames = 60 * 15;    // food nobody wants is carried this long before it is thrown away
+constexpr int kStillFrames = 60 * 4;       // standing this long with nothing changing hands, the player
+                                           // steps aside for guests still walking to their seats
+constexpr float kStepAside = 2.5f;         // how far, towards the plaza
+constexpr int kStoveStartFrames = 90;      // a stove that does not start cooking for the player this long
+constexpr int kShunFrames = 60 * 20;       // is left alone this long
+constexpr int kSpeedTapFrames = 50;        // the speed-up button is pressed again this often while cooking
 
 struct Errand {
     glm::vec2 at{0};
@@ -96,65 +115,160 @@ public:
         }
         if (dialogs_.answer()) return think();
         if (guide_.act()) return;
+        noteSeated();
+        if (auto incident = incidents_.answer(eyes_)) {
+            if (incident->walkTo) go(Errand{*incident->walkTo, incident->why, std::nullopt});
+            return think();
+        }
         auto errand = choose();
-        // A way once taken is kept a while, so that two errands of nearly equal weight do not pull the player
-        // to and fro; once there, the player stays until something changes hands or a while has passed.
-        if (errand && current_ && current_->why != errand->why) {
-            bool underway = !arrivedAt_ && frame() < keepUntil_;
-            bool dwelling = arrivedAt_ && frame() - *arrivedAt_ < kDwellFrames &&
-                            eyes_.carrying() == carriedOnArrival_ && eyes_.coins() == coinsOnArrival_;
-            if (underway || dwelling) errand = current_;
-        }
-        if (errand && (!current_ || current_->why != errand->why || glm::distance(current_->at, errand->at) > 0.01f)) {
-            keepUntil_ = frame() + kKeepFrames;
-            arrivedAt_.reset();
-        }
         current_ = errand;
+        if (auto from = errand ? standingInTheWay(*errand) : std::nullopt) {
+            // Guests on their way to a seat can be held up by a player standing in their path: step aside.
+            auto away = eyes_.playerAt() - *from;
+            detour_ = (glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec2(0, -1)) * kStepAside;
+            detourUntil_ = frame() + kDetourFrames;
+            stillSince_ = frame();
+        }
         if (errand)
             go(*errand);
         else
             hand_.letGo();
-        if (arrived_ && !arrivedAt_) {
-            arrivedAt_ = frame();
-            carriedOnArrival_ = eyes_.carrying();
-            coinsOnArrival_ = eyes_.coins();
-        }
+        speedUpCooking();
         think();
     }
 
 private:
-    void think() { context_.runFrames(kThinkFrames); }
+    /// When the player has stood on this errand's ground a while with nothing changing hands while guests
+    /// still walk to their seats, where the nearest of them is.
+    std::optional<glm::vec2> standingInTheWay(const Errand& errand) {
+        bool same = stillErrand_ && glm::distance(stillErrand_->at, errand.at) < 0.01f &&
+                    eyes_.carrying() == stillCarrying_ && eyes_.coins() == stillCoins_ && arrived_;
+        if (!same) {
+            stillErrand_ = errand;
+            stillCarrying_ = eyes_.carrying();
+            stillCoins_ = eyes_.coins();
+            stillSince_ = frame();
+            return std::nullopt;
+        }
+        if (frame() - stillSince_ < kStillFrames || std::string_view(errand.why) == "a stove to cook at")
+            return std::nullopt;
+        std::optional<glm::vec2> nearest;
+        for (auto& c : context_.engine().scene().findAll<customerScript>()) {
+            if (c->customerActionStep != CUSTOMER_ACTION_STEP::TO_TARGET) continue;
+            auto at = Eyes::ground(*c);
+            if (!nearest || glm::distance(at, eyes_.playerAt()) < glm::distance(*nearest, eyes_.playerAt()))
+                nearest = at;
+        }
+        return nearest;
+    }
+
+    /// Cooking at a stove, the player keeps pressing the screen's speed-up button, as a person would.
+    void speedUpCooking() {
+        if (frame() - speedTappedAt_ < kSpeedTapFrames || !current_ || !arrived_) return;
+        bool cooking = false;
+        for (auto& view : eyes_.buildings()) {
+            auto* spot = view.cookSpot.tryGet();
+            auto stove = platform::refCast<zaotai01Script>(view.building);
+            if (spot && stove && !spot->chefRole() && stove->bWorking && spot->firstPlayer()) cooking = true;
+        }
+        if (!cooking) return;
+        auto panel = Director::findPanel<PanelGame>();
+        auto* button = panel ? panel->buttonMakeSpeed.tryGet() : nullptr;
+        if (!button || !platform::ui::checkTap(context_.engine().system<platform::ui::UiSystem>(), *button).ok) return;
+        hand_.tap(*button);
+        speedTappedAt_ = frame();
+    }
+
+    void think() {
+        trace();
+        context_.runFrames(kThinkFrames);
+    }
+
+    /// With EATERY_PLAY_TRACE naming a file, a line a game second of what the player is about and what
+    /// it sees, for working out where the time and the coins go.
+    void trace() {
+        static FILE* out = [] {
+            const char* path = std::getenv("EATERY_PLAY_TRACE");
+            return path && *path ? std::fopen(path, "w") : nullptr;
+        }();
+        static bool every = std::getenv("EATERY_PLAY_TRACE_EVERY") != nullptr;
+        if (!out || (!every && frame() / 60 == tracedSecond_)) return;
+        tracedSecond_ = frame() / 60;
+        auto at = eyes_.playerAt();
+        std::fprintf(out,
+                     "{\"f\":%lld,\"taking\":%d,\"s\":%lld,\"coins\":%d,\"why\":\"%s\",\"at\":[%.1f,%.1f],\"carry\":%d,"
+                     "\"top\":%d,\"tables\":[",
+                     static_cast<long long>(frame()), arrived_ ? 1 : 0, static_cast<long long>(tracedSecond_),
+                     eyes_.coins(), current_ ? current_->why : "", at.x, at.y, eyes_.carrying(), eyes_.topCarried());
+        bool first = true;
+        for (auto& view : eyes_.buildings()) {
+            auto* b = view.building.tryGet();
+            if (!b || view.type != BUILDING_TYPE::EAT) continue;
+            int left = 0;
+            if (auto need = b->getCustomerLeftNeedFoodInfoDict())
+                for (auto& [food, info] : *need) left += std::max(0, info.needCount - info.gotCount);
+            std::fprintf(out, "%s[%d,%d,%d,%d,%d,%d,%d]", first ? "" : ",", view.id,
+                         static_cast<int>(b->customerObjectList.size()), left, b->getUnreceiveQianCount(),
+                         b->buildingStatus,
+                         static_cast<int>(b->drunkCustomerList.size()) + (b->bHandleDrunkness ? 10 : 0),
+                         static_cast<int>(b->beggerScriptList.size()) + (b->bHandleBegger ? 10 : 0));
+            first = false;
+        }
+        std::fprintf(out, "],\"ready\":[");
+        first = true;
+        for (auto& view : eyes_.buildings()) {
+            if (view.makes == 0 || view.type == BUILDING_TYPE::EAT) continue;
+            std::fprintf(out, "%s[%d,%d,%d]", first ? "" : ",", view.id, view.ready, rawOn(view));
+            first = false;
+        }
+        int queued = 0, walking = 0;
+        for (auto& c : context_.engine().scene().findAll<customerScript>()) {
+            if (c->customerActionStep == CUSTOMER_ACTION_STEP::LINE_WAIT) ++queued;
+            if (c->customerActionStep == CUSTOMER_ACTION_STEP::TO_TARGET) ++walking;
+        }
+        std::fprintf(out, "],\"queue\":%d,\"walking\":%d}\n", queued, walking);
+        std::fflush(out);
+    }
     int64_t frame() const { return static_cast<int64_t>(context_.engine().frameCount()); }
 
     std::optional<Errand> choose() {
         if (auto* box = eyes_.coinBox()) return errandTo(*box, "the coin box");
         if (auto errand = keepTaking()) return errand;
-        takingAt_.reset();
-        if (eyes_.carrying() > 0) return deliver();
+        if (auto errand = keepCooking()) return errand;
         auto coins = collect();
         if (coins && glm::distance(coins->at, eyes_.playerAt()) < kCoinsOnTheWay) return coins;
+        if (eyes_.carrying() > 0) {
+            // A stack with room is topped up at a pick-up close by before it is carried out.
+            if (!eyes_.player()->isMaxCarryed())
+                if (auto errand = fetchForTables(kTopUpReach)) return errand;
+            if (auto errand = deliver()) return errand;
+        }
+        if (coins) return coins;
         if (auto errand = payPad()) return errand;
         if (auto errand = shop()) return errand;
-        if (coins) return coins;
-        // Raw food on a stove is cooked before its products are carried out, and a stove is stocked again
-        // only once it has nothing left to cook.
-        if (auto errand = cook()) return errand;
-        if (auto errand = fetchForTables()) return errand;
-        if (auto errand = supplyKitchen()) return errand;
+        if (auto errand = fetchForTables(std::numeric_limits<float>::max())) return errand;
+        // What the seated guests wait for is cooked and stocked first, the chefs' stoves before the player's
+        // own cooking, then the stoves are kept ahead.
+        if (auto errand = feedChefs()) return errand;
+        if (auto errand = cook(true)) return errand;
+        if (auto errand = supplyKitchen(true)) return errand;
+        if (auto errand = cook(false)) return errand;
+        if (auto errand = supplyKitchen(false)) return errand;
+        if (auto errand = throwAway()) return errand;
         return std::nullopt;
     }
 
-    /// The next pad of the chain, once the coins pay it off in one stay: the pads come first, and what was set
-    /// aside for the desks goes to a pad that it completes.
+    /// The next pad of the chain, once the coins not set aside for the desks pay it off in one stay.
     std::optional<Errand> payPad() {
         auto pad = Purse::nextPad();
-        if (!pad || pad->missing <= 0 || eyes_.coins() < pad->missing + pad->thenStore) return std::nullopt;
+        if (!pad || pad->missing <= 0 || eyes_.coins() - purse_.aside() < pad->missing + pad->thenStore)
+            return std::nullopt;
         return errandTo(*pad->area.tryGet(), "the next pad");
     }
 
-    /// The desk selling the cheapest hire or upgrade, once the money set aside pays for it.
+    /// The desk selling the next hire or upgrade, once the money set aside pays for it.
     std::optional<Errand> shop() {
-        auto purchase = Purse::cheapest();
+        auto purchase = Purse::next();
         if (!purchase) {
             purse_.release();
             return std::nullopt;
@@ -172,45 +286,169 @@ private:
         return errandTo(*desk, "a desk");
     }
 
-    /// Standing in a pick-up that still hands out items, the player waits for a full stack.
+    /// Whether the player stands on this errand's ground.
+    bool standsOn(const Errand& errand) const {
+        auto at = eyes_.playerAt();
+        if (!errand.region) return glm::distance(at, errand.at) <= kArrived;
+        return glm::all(glm::greaterThanEqual(at, errand.region->first - glm::vec2(kInside))) &&
+               glm::all(glm::lessThanEqual(at, errand.region->second + glm::vec2(kInside)));
+    }
+
+    /// Standing in a pick-up that still hands out something wanted, the player stays while the items keep
+    /// coming: a full stack, or as many as are wanted.
     std::optional<Errand> keepTaking() {
         int carried = eyes_.carrying();
         if (carried != lastCarried_) {
             if (carried > lastCarried_) lastGain_ = frame();
             lastCarried_ = carried;
         }
-        if (!takingAt_ || carried == 0 || frame() - lastGain_ > kKeepTakingFrames) return std::nullopt;
         auto* p = eyes_.player();
         if (!p || p->isMaxCarryed()) return std::nullopt;
-        auto errand = *takingAt_;
-        errand.why = "a pick-up still serving";
-        return errand;
+        for (auto& view : eyes_.buildings()) {
+            if (view.makes == 0) continue;
+            for (auto& pick : view.pickUps) {
+                if (!pick) continue;
+                auto errand = errandTo(*pick, "a pick-up still serving");
+                if (!standsOn(errand)) continue;
+                if (view.ready <= 0 && frame() - lastGain_ > kKeepTakingFrames) continue;
+                if (stillWanted(view.makes) <= 0) continue;
+                return errand;
+            }
+        }
+        return std::nullopt;
     }
 
-    /// Where the carried food is wanted: a table whose guests still need it, a stove or station that takes
-    /// it, else the bin.
+    /// How many more of a food the player would take now: what the guests wait for, or for raw food, the room
+    /// on the stoves and stations that take it; less what is carried already.
+    int stillWanted(int food) const {
+        int want = wanted(food);
+        if (want > 0) return want;
+        int room = 0;
+        for (auto& view : eyes_.buildings())
+            if (view.takes == food && view.type != BUILDING_TYPE::MAT_STORE) room += roomFor(view);
+        return room - eyes_.carrying(food);
+    }
+
+    /// How many raw items a stove or station would take now.
+    int roomFor(const BuildingView& view) const {
+        auto* building = view.building.tryGet();
+        if (!building || view.drops.empty()) return 0;
+        auto food = std::to_string(view.takes);
+        bool open = false;
+        for (auto& drop : view.drops)
+            if (drop && drop->getValidDropHolder(food)) open = true;
+        if (!open) return 0;
+        if (platform::refCast<zaotai01Script>(view.building))
+            return std::max(0, building->getStackCount() - rawOn(view));
+        return std::max(0, std::max(1, building->getStackCount()) - view.ready - rawOn(view));
+    }
+
+    /// At a stove's cook spot with raw food still on it and room on its pile, the player cooks on; a stove
+    /// that does not start for the player (a chef of its own stands there, off work) is left alone a while.
+    std::optional<Errand> keepCooking() {
+        for (auto& view : eyes_.buildings()) {
+            if (!cookable(view)) continue;
+            auto stove = platform::refCast<zaotai01Script>(view.building);
+            auto errand = errandTo(*view.cookSpot.tryGet(), "a stove to cook at");
+            if (!standsOn(errand)) continue;
+            if (rawOn(view) == 0 && !stove->bWorking) continue;
+            if (view.ready >= stove->getStackCount() && !stove->bWorking) continue;
+            if (stove->bWorking) {
+                idleAtStoveSince_.reset();
+            } else if (!idleAtStoveSince_) {
+                idleAtStoveSince_ = frame();
+            } else if (frame() - *idleAtStoveSince_ > kStoveStartFrames) {
+                shunned_[view.id] = frame() + kShunFrames;
+                idleAtStoveSince_.reset();
+                continue;
+            }
+            return errand;
+        }
+        idleAtStoveSince_.reset();
+        return std::nullopt;
+    }
+
+    /// A stove the player may cook at: one without a chef of its own, not left alone just now.
+    bool cookable(const BuildingView& view) const {
+        auto* spot = view.cookSpot.tryGet();
+        if (!spot || !platform::refCast<zaotai01Script>(view.building) || spot->chefRole()) return false;
+        auto shunned = shunned_.find(view.id);
+        return shunned == shunned_.end() || shunned->second <= frame();
+    }
+
+    /// How pressing a seated group is, the lower the sooner: a group pays only once it has all it asked for,
+    /// so the one with the least still to come goes first, and a group waits less the longer it has sat.
+    float urgency(const BuildingView& table) {
+        auto* building = table.building.tryGet();
+        auto left = building ? building->getCustomerLeftNeedFoodInfoDict() : std::nullopt;
+        if (!left) return std::numeric_limits<float>::max();
+        int missing = 0;
+        for (auto& [food, info] : *left) missing += std::max(0, info.needCount - info.gotCount);
+        auto [it, fresh] = seatedAt_.try_emplace(table.id, frame());
+        if (!fresh && building->customerObjectList.empty()) it->second = frame();
+        float waited = static_cast<float>(frame() - it->second) / 60.0f;
+        return static_cast<float>(missing) - waited / kSecondsPerItem;
+    }
+
+    /// Notes when each table's group sat down, for `urgency`.
+    void noteSeated() {
+        for (auto& view : eyes_.buildings()) {
+            if (view.type != BUILDING_TYPE::EAT || !view.building) continue;
+            if (view.building->customerObjectList.empty())
+                seatedAt_.erase(view.id);
+            else
+                seatedAt_.try_emplace(view.id, frame());
+        }
+    }
+
+    /// Where the carried food is wanted: the most pressing table whose seated guests still need some of it,
+    /// the nearer the better, or a stove or station that takes it.
     std::optional<Errand> deliver() {
-        int food = eyes_.topCarried();
-        auto food_text = std::to_string(food);
         std::optional<Errand> best;
-        float nearest = std::numeric_limits<float>::max();
-        auto consider = [&](const platform::Component& area, const char* why) {
+        float bestScore = std::numeric_limits<float>::max();
+        auto consider = [&](const platform::Component& area, const char* why, float weight) {
             auto errand = errandTo(area, why);
-            float d = glm::distance(errand.at, eyes_.playerAt());
-            if (d < nearest) nearest = d, best = errand;
+            float score = (glm::distance(errand.at, eyes_.playerAt()) + stickiness(errand)) / kWalkPerItem + weight;
+            if (score < bestScore) bestScore = score, best = errand;
         };
         for (auto& view : eyes_.buildings()) {
             auto* building = view.building.tryGet();
             if (!building || view.drops.empty()) continue;
-            bool wanted =
-                view.type == BUILDING_TYPE::EAT ? building->isBuildingCustomerNeedLeftFoodId(food) : view.takes == food;
+            bool wanted = false;
+            float weight = 0;
+            if (view.type == BUILDING_TYPE::EAT) {
+                // A table takes food only once its whole group sits.
+                auto left = building->getCustomerLeftNeedFoodInfoDict();
+                if (!left || !building->isBuildingCustomerArrived()) continue;
+                for (auto& [food, info] : *left)
+                    if (info.needCount > info.gotCount && eyes_.carrying(std::stoi(food)) > 0) wanted = true;
+                weight = urgency(view);
+            } else if (view.takes != 0 && view.type != BUILDING_TYPE::MAT_STORE) {
+                wanted = eyes_.carrying(view.takes) > 0 && roomFor(view) > 0;
+            }
             if (!wanted) continue;
             for (auto& drop : view.drops)
-                if (drop && drop->getValidDropHolder(food_text)) consider(*drop, "where it is wanted");
+                if (drop) consider(*drop, "where it is wanted", weight);
         }
-        if (best) return best;
-        for (auto& bin : eyes_.trashCans())
-            if (bin) consider(*bin, "the bin");
+        return best;
+    }
+
+    /// Food nobody wants any more goes to the bin, once it has been carried about a while for nothing.
+    std::optional<Errand> throwAway() {
+        if (eyes_.carrying() == 0) {
+            uselessSince_.reset();
+            return std::nullopt;
+        }
+        if (!uselessSince_) uselessSince_ = frame();
+        if (frame() - *uselessSince_ < kUselessFrames && !eyes_.player()->isMaxCarryed()) return std::nullopt;
+        std::optional<Errand> best;
+        float nearest = std::numeric_limits<float>::max();
+        for (auto& bin : eyes_.trashCans()) {
+            if (!bin) continue;
+            auto errand = errandTo(*bin, "the bin");
+            float d = glm::distance(errand.at, eyes_.playerAt());
+            if (d < nearest) nearest = d, best = errand;
+        }
         return best;
     }
 
@@ -222,49 +460,101 @@ private:
             auto* building = view.building.tryGet();
             if (!building || !view.coinPad || building->getUnreceiveQianCount() == 0) continue;
             auto errand = errandTo(*view.coinPad, "coins to collect");
-            float d = glm::distance(errand.at, eyes_.playerAt());
+            float d = glm::distance(errand.at, eyes_.playerAt()) + stickiness(errand);
             if (d < nearest) nearest = d, best = errand;
         }
         return best;
     }
 
-    /// A pick-up holding a food that a seated group is waiting for.
-    std::optional<Errand> fetchForTables() {
-        for (auto& table : eyes_.buildings()) {
-            if (table.type != BUILDING_TYPE::EAT || !table.building) continue;
-            auto left = table.building->getCustomerLeftNeedFoodInfoDict();
-            if (!left) continue;
-            for (auto& [food, info] : *left) {
-                if (info.needCount - info.gotCount <= 0) continue;
-                if (auto errand = pickUpOf(std::stoi(food), "food a table waits for")) return errand;
+    /// A pick-up within reach holding a food that guests wait for: the food of the most pressing table first,
+    /// the nearer pick-up the better.
+    std::optional<Errand> fetchForTables(float reach) {
+        std::optional<Errand> best;
+        float bestScore = std::numeric_limits<float>::max();
+        for (auto& view : eyes_.buildings()) {
+            if (view.makes == 0 || view.ready <= 0 || view.type == BUILDING_TYPE::MAT_STORE) continue;
+            int want = wanted(view.makes);
+            if (want <= 0) continue;
+            // Empty hands do not fetch a stove's pile item by item while more is cooking: they come for a
+            // batch.
+            if (eyes_.carrying() == 0 && stillCooking(view) &&
+                view.ready < std::min(want, view.building->getStackCount()))
+                continue;
+            float weight = std::numeric_limits<float>::max();
+            for (auto& table : eyes_.buildings()) {
+                if (table.type != BUILDING_TYPE::EAT || !table.building) continue;
+                if (auto left = table.building->getCustomerLeftNeedFoodInfoDict())
+                    if (auto* info = left->find(std::to_string(view.makes)); info && info->needCount > info->gotCount)
+                        weight = std::min(weight, urgency(table));
+            }
+            for (auto& pick : view.pickUps) {
+                if (!pick) continue;
+                auto errand = errandTo(*pick, "food a table waits for");
+                float d = glm::distance(errand.at, eyes_.playerAt()) + stickiness(errand);
+                if (d >= reach) continue;
+                float score = d / kWalkPerItem + weight;
+                if (score < bestScore) bestScore = score, best = errand;
             }
         }
-        return std::nullopt;
+        return best;
     }
 
-    /// Raw food for a stove or station that has none left and nobody to bring it.
-    std::optional<Errand> supplyKitchen() {
-        for (auto& view : eyes_.buildings()) {
-            if (view.takes == 0 || view.drops.empty() || view.type == BUILDING_TYPE::MAT_STORE) continue;
-            bool hungry = false;
-            for (auto& drop : view.drops)
-                if (drop && drop->getValidDropHolder(std::to_string(view.takes))) hungry = true;
-            if (!hungry || stocked(view) || rawOn(view) > 0) continue;
-            if (auto errand = pickUpOf(view.takes, "raw food for the kitchen")) return errand;
-        }
-        return std::nullopt;
+    /// A stove whose pile is still growing: raw food on it or an item in the making.
+    static bool stillCooking(const BuildingView& view) {
+        auto stove = platform::refCast<zaotai01Script>(view.building);
+        return stove && (stove->bWorking || rawOn(view) > 0);
     }
 
-    /// A stove with raw food on it and no chef at work: the player cooks.
-    std::optional<Errand> cook() {
+    /// A stove a chef works at that is about to run out of raw food, with room for a stack of it.
+    std::optional<Errand> feedChefs() {
+        std::optional<Errand> best;
         for (auto& view : eyes_.buildings()) {
             auto* spot = view.cookSpot.tryGet();
-            auto stove = platform::refCast<zaotai01Script>(view.building);
-            if (!spot || !stove || spot->isChefWorking() || view.ready >= wanted(view.makes)) continue;
-            if (!stove->dropHolder1 || stove->dropHolder1->childCount() == 0) continue;
-            return errandTo(*spot, "a stove to cook at");
+            if (!spot || !spot->chefRole() || rawOn(view) > 1 || roomFor(view) < 2) continue;
+            if (eyes_.carrying(view.takes) > 0) continue;
+            if (auto errand = pickUpOf(view.takes, "raw food for the kitchen")) best = errand;
         }
-        return std::nullopt;
+        return best;
+    }
+
+    /// How far short the stoves fall of a food: what the guests wait for beyond what lies ready and is carried.
+    int shortOf(int food) const {
+        int ready = 0;
+        for (auto& view : eyes_.buildings())
+            if (view.makes == food && view.type != BUILDING_TYPE::MAT_STORE) ready += view.ready;
+        return wanted(food) - ready;
+    }
+
+    /// A stove with raw food on it, room on its pile and no chef at work: the player cooks, for what the
+    /// guests wait for first (`forGuests`), else to have a pile ready for the next ones.
+    std::optional<Errand> cook(bool forGuests) {
+        std::optional<Errand> best;
+        int most = 0;
+        for (auto& view : eyes_.buildings()) {
+            auto stove = platform::refCast<zaotai01Script>(view.building);
+            if (!cookable(view) || rawOn(view) == 0) continue;
+            if (view.ready >= stove->getStackCount()) continue;
+            int need = forGuests ? shortOf(view.makes) : stove->getStackCount() - view.ready;
+            if (need <= most) continue;
+            most = need;
+            best = errandTo(*view.cookSpot.tryGet(), "a stove to cook at");
+        }
+        return best;
+    }
+
+    /// Raw food for a stove or station with room for it: for what the guests wait for first, else to keep
+    /// the kitchen stocked. A full stack is taken at the store.
+    std::optional<Errand> supplyKitchen(bool forGuests) {
+        std::optional<Errand> best;
+        int most = 0;
+        for (auto& view : eyes_.buildings()) {
+            if (view.takes == 0 || view.drops.empty() || view.type == BUILDING_TYPE::MAT_STORE) continue;
+            if (roomFor(view) <= eyes_.carrying(view.takes)) continue;
+            int need = forGuests ? shortOf(view.makes) - rawOn(view) : roomFor(view);
+            if (need <= most) continue;
+            if (auto errand = pickUpOf(view.takes, "raw food for the kitchen")) most = need, best = errand;
+        }
+        return best;
     }
 
     /// How many of a food the seated guests still wait for, less what the player carries.
@@ -288,8 +578,9 @@ private:
         return raw;
     }
 
-    bool stocked(const BuildingView& view) {
-        return view.building && view.ready >= std::max(1, view.building->getStackCount());
+    /// A little in favour of the place already headed for, so that two near alike do not pull to and fro.
+    float stickiness(const Errand& errand) const {
+        return current_ && glm::distance(current_->at, errand.at) < 0.01f ? -kStickiness : 0;
     }
 
     std::optional<Errand> pickUpOf(int food, const char* why) {
@@ -300,11 +591,10 @@ private:
             for (auto& pick : view.pickUps) {
                 if (!pick) continue;
                 auto errand = errandTo(*pick, why);
-                float d = glm::distance(errand.at, eyes_.playerAt());
+                float d = glm::distance(errand.at, eyes_.playerAt()) + stickiness(errand);
                 if (d < nearest) nearest = d, best = errand;
             }
         }
-        if (best) takingAt_ = best;
         return best;
     }
 
@@ -314,14 +604,14 @@ private:
         glm::vec2 aim = errand.region ? glm::clamp(at, errand.region->first, errand.region->second) : errand.at;
         float distance = glm::distance(at, aim);
         arrived_ = distance <= (errand.region ? 0.01f : kArrived);
+        if (detourUntil_ > frame()) {
+            hand_.steer(at, at + detour_);
+            return;
+        }
         if (arrived_) {
             hand_.letGo();
             stuckSince_ = frame();
             bestDistance_ = distance;
-            return;
-        }
-        if (detourUntil_ > frame()) {
-            hand_.steer(at, at + detour_);
             return;
         }
         if (!target_ || glm::distance(*target_, errand.at) > 0.01f || distance < bestDistance_ - kNoProgress) {
@@ -364,17 +654,23 @@ private:
     Eyes eyes_;
     Dialogs dialogs_;
     GuidePhase guide_{context_, hand_, eyes_};
+    Incidents incidents_{context_, hand_, options_.ads};
     Purse purse_;
     Shopping shopping_{context_, hand_, purse_};
     int64_t shoppedAt_ = -kShopAgainFrames;
     std::optional<glm::vec2> target_;
-    std::optional<Errand> takingAt_;
     std::optional<Errand> current_;
-    int64_t keepUntil_ = 0;
     bool arrived_ = false;
-    std::optional<int64_t> arrivedAt_;
-    int carriedOnArrival_ = 0;
-    int coinsOnArrival_ = 0;
+    std::optional<int64_t> uselessSince_;
+    int64_t speedTappedAt_ = 0;
+    std::optional<Errand> stillErrand_;
+    int stillCarrying_ = 0;
+    int stillCoins_ = 0;
+    int64_t stillSince_ = 0;
+    std::map<int, int64_t> seatedAt_;
+    std::optional<int64_t> idleAtStoveSince_;  // the frame the player began to wait at a stove that does not cook
+    std::map<int, int64_t> shunned_;  // stove id → the frame until which the player leaves it alone  // table id → the
+                                      // frame its group was first seen seated
     float bestDistance_ = std::numeric_limits<float>::max();
     int64_t stuckSince_ = 0;
     int64_t detourUntil_ = 0;
@@ -382,6 +678,7 @@ private:
     bool detourSide_ = false;
     int lastCarried_ = 0;
     int64_t lastGain_ = 0;
+    int64_t tracedSecond_ = -1;
 };
 
 }  // namespace

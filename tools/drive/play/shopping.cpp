@@ -70,11 +70,22 @@ bool Shopping::recruit() {
             return true;
         }
         auto* role = panel->getCurrTypeRoleData();
+        auto affordable = [&](std::optional<int> cost) { return cost && *cost <= purse_.aside() && *cost <= coins(); };
         auto cost = role ? Purse::hireCost(Tools::safeParseInt(role->id)) : std::nullopt;
-        if (cost && *cost <= purse_.aside() && *cost <= coins() && panel->canRecruit() &&
-            tappable(context_, panel->buttonRecruit)) {
+        if (affordable(cost) && panel->canRecruit() && tappable(context_, panel->buttonRecruit)) {
             hand_.tap(*panel->buttonRecruit.tryGet());
             purse_.spentAside(*cost);
+            return true;
+        }
+        // Then the kind's speed and stack, the cheaper first.
+        auto speed = Purse::staffUpgradeCost(tab.roleType, 1), stack = Purse::staffUpgradeCost(tab.roleType, 2);
+        std::pair<std::optional<int>, platform::Ref<platform::ui::Button>*> upgrades[] = {
+            {speed, &panel->buttonUpgradeSpeed}, {stack, &panel->buttonUpgradeStack}};
+        if (stack && (!speed || *stack < *speed)) std::swap(upgrades[0], upgrades[1]);
+        for (auto& [price, button] : upgrades) {
+            if (!affordable(price) || !tappable(context_, *button)) continue;
+            hand_.tap(*button->tryGet());
+            purse_.spentAside(*price);
             return true;
         }
         ++tab_;

@@ -1,6 +1,7 @@
 #pragma once
 // The thoughtful player at a desk's screen: on the staff screen it goes through the chef, waiter and kitchen
-// hand tabs and taps "recruit" while the money set aside pays for one more; on the boss's upgrade screen it
+// hand tabs and taps "recruit" while the money set aside pays for one more, then the kind's speed and stack
+// upgrades worth having; on the boss's upgrade screen it
 // taps a row's upgrade button while that money pays for the next level; then it taps back. Every press is a
 // tap through the hit test.
 

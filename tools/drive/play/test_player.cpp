@@ -18,13 +18,10 @@ namespace {
 /// Notes each building the moment it opens, in game seconds from the start of the play.
 class UnlockLog {
 public:
-    UnlockLog() {
-        for (auto& [id, row] : db::get_building_db_map()) {
-            int building = std::atoi(id.c_str());
-            if (building > 0 && !mgrGame::isUnlockedBuildingId(building)) waiting_.push_back(building);
-        }
-    }
+    UnlockLog() { begin(); }
     void update(double second) {
+        // Before the game's first frame its tables are not read yet: the log begins once they are.
+        if (!begun_) return begin();
         auto opened = std::stable_partition(waiting_.begin(), waiting_.end(),
                                             [](int building) { return !mgrGame::isUnlockedBuildingId(building); });
         for (auto it = opened; it != waiting_.end(); ++it) unlocks_.push_back({*it, second});
@@ -33,6 +30,15 @@ public:
     std::vector<Unlock> take() { return std::move(unlocks_); }
 
 private:
+    void begin() {
+        for (auto& [id, row] : db::get_building_db_map()) {
+            int building = std::atoi(id.c_str());
+            if (building > 0 && !mgrGame::isUnlockedBuildingId(building)) waiting_.push_back(building);
+        }
+        begun_ = !db::get_building_db_map().empty();
+    }
+
+    bool begun_ = false;
     std::vector<int> waiting_;  // in the table's order, so that two openings of one frame keep it
     std::vector<Unlock> unlocks_;
 };
