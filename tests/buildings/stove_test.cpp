@@ -255,6 +255,35 @@ TEST(Stove, AHiredChefCooksAloneKeepsThePlayerOutAndOnlyARecruitedOneTires) {
     }
 }
 
+// The player walking about the street (the stick held) does not hold up a chef: the chef starts each item all
+// the same, while the player standing behind a stove of its own starts none until the stick is let go.
+TEST(Stove, AChefCooksOnWhileThePlayerWalksElsewhere) {
+    Stove s;
+    s.raw(2);
+    auto chef = s.body("chef", s.chefSpot->position())->addComponent<zaotaiChefScript>();
+    chef->setRoleId(320);
+    chef->currEnergy = chef->maxEnergy = 10;
+    chef->startWork();
+    s.chefSpot->getComponent<chefAreaScript>()->setChefScript(chef);
+    s.frame();
+    JoyStick::activeDir() = true;
+    s.run(7);
+    EXPECT_EQ(s.made, 2);
+    EXPECT_EQ(s.count("carryHolder"), 2);
+
+    Stove alone;
+    alone.raw(1);
+    auto player = alone.role(ROLE_TYPE::MAIN_ROLE, {5, 0, 5});
+    alone.frame();
+    alone.standAt(player, alone.chefSpot);
+    JoyStick::activeDir() = true;
+    alone.run(3);
+    EXPECT_EQ(alone.made, 0);
+    JoyStick::activeDir() = false;
+    alone.run(3.5);
+    EXPECT_EQ(alone.made, 1);
+}
+
 // Staff come into a raw drop area only at a drop step, with an errand, and at TO_DROP only with this grill's
 // raw food of a building that has its row. A listed helper whose errand is another building's ends the tick
 // for those listed after it. The player drops one item a tick, and none while the stick is held.

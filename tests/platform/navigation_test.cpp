@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation_system.h"
 #include "support/headless_engine.h"
@@ -253,6 +256,34 @@ TEST(NavAgentCrowd, ManyAgentsPassOneDoorwayBothWaysWithoutJamming) {
     }
     EXPECT_EQ(arrived, 40);
     EXPECT_LT(t, 30.0);
+}
+
+// Two agents that meet at a table's corner, one going round it into the gap beside it and the other coming out
+// of that gap: each gets where it goes, whichever way they first meet.
+TEST(NavAgentCrowd, TwoAgentsMeetingAtACornerBothGetRoundIt) {
+    const std::vector<std::pair<glm::vec3, glm::vec3>> starts = {
+        {{-6, 0, 4.6f}, {-7.4f, 0, 3.8f}}, {{-5, 0, 5}, {-7.0f, 0, 2}},    {{-5, 0, 5}, {-7.4f, 0, 2}},
+        {{-5, 0, 5}, {-7.8f, 0, 2}},       {{-6, 0, 4.6f}, {-7.0f, 0, 2}}, {{-4, 0, 6}, {-7.4f, 0, 3.2f}},
+    };
+    for (auto& [inFrom, outFrom] : starts) {
+        HeadlessEngine s;
+        auto& scene = s.engine.scene();
+        sample::floorTile(scene, {0, 0, 0}, {40, 1, 40});
+        sample::solidBox(scene, "table", {-5, 0.5f, 3}, {2.8f, 1, 1.7f});
+        sample::solidBox(scene, "desk", {-10, 0.5f, 4}, {2, 1, 2});
+        auto in = sample::walker(scene, inFrom)->getComponent<NavAgent>();
+        auto out = sample::walker(scene, outFrom)->getComponent<NavAgent>();
+        s.frames(1);
+        ASSERT_TRUE(in->setDestination({-7.3f, 0, 3}));
+        ASSERT_TRUE(out->setDestination({2.7f, 0, 9}));
+        double t = 0;
+        while ((in->hasPath() || out->hasPath()) && t < 20) {
+            s.frames(1);
+            t += HeadlessEngine::kFrame;
+        }
+        EXPECT_EQ(in->gameObject().position(), glm::vec3(-7.3f, 0, 3)) << "from " << inFrom.x << ", " << inFrom.z;
+        EXPECT_EQ(out->gameObject().position(), glm::vec3(2.7f, 0, 9)) << "from " << outFrom.x << ", " << outFrom.z;
+    }
 }
 
 }  // namespace

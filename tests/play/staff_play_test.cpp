@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "buildings/areas/drop_area.h"
 #include "buildings/base/base_building.h"
 #include "buildings/coins/receive_money_area.h"
+#include "buildings/customer_food_info.h"
 #include "buildings/production/stove.h"
 #include "buildings/staff/rest_area.h"
 #include "buildings/staff/rest_chairs.h"
@@ -35,6 +37,7 @@
 #include "stage/staff/chef_manager.h"
 #include "stage/staff/front_assistant_manager.h"
 #include "stage/stage_base.h"
+#include "support/returning_player.h"
 #include "support/test_pictures.h"
 
 namespace {
@@ -42,23 +45,6 @@ namespace {
 using platform::Json;
 using platform::Ref;
 using play::DriveGame;
-
-// A player past the opening and the guided start, with these buildings open and these coins.
-std::string saveWith(const std::vector<int>& unlocked, int coins) {
-    Json open = Json::object();
-    for (int id : unlocked) open[std::to_string(id)] = true;
-    Json game = {{"bShowStartAni", true},
-                 {"bFirstGuidePlayer", true},
-                 {"bAllStageGuideCompleted", true},
-                 {"unlockedBuildingIdDict", open}};
-    Json items = {{"2", {{"amount", coins}, {"bRepeated", false}}}};
-    Json save = {{"__version__", "1"},
-                 {"__age__", "1"},
-                 {"__files__", ""},
-                 {"mgrGame", game.dump()},
-                 {"items_data", items.dump()}};
-    return save.dump();
-}
 
 int coins() { return mItem::Inst()->getItemAmount("2"); }
 
@@ -158,6 +144,62 @@ struct Work {
     }
 };
 
+// Items lying ready at a building for anyone to take: on its tray, or in its drink slots.
+int readyItems(const baseBuildingScript& b) {
+    if (auto tray = b.gameObject().find("carryHolder")) return static_cast<int>(tray->childCount());
+    int n = 0;
+    for (std::string slot : {"Beer", "Cola"})
+        for (int i = 1; i <= 24; ++i)
+            if (auto s = b.gameObject().find(slot + std::to_string(i))) n += static_cast<int>(s->childCount());
+    return n;
+}
+
+bool unlocked(const baseBuildingScript& b) {
+    return b.buildingData && b.getBuildingId() != 0 && mgrGame::isUnlockedBuildingId(b.getBuildingId());
+}
+
+// Whether some open building has this food ready to be picked up.
+bool foodReady(int foodId) {
+    for (auto& b : onStage<baseBuildingScript>())
+        if (unlocked(*b) && b->buildingData->carryFoodId == foodId && readyItems(*b) > 0) return true;
+    return false;
+}
+
+// Work a waiter could do now, read from the street: a table without beggars whose guests still wait for a
+// food that lies ready somewhere.
+bool waiterWorkWaits() {
+    for (auto& t : onStage<table3Script>()) {
+        if (!unlocked(*t) || !t->beggerScriptList.empty() || t->bHandleBegger) continue;
+        auto left = t->getCustomerLeftNeedFoodInfoDict();
+        if (!left) continue;
+        for (auto& [id, need] : *left)
+            if (need.needCount > need.gotCount && foodReady(need.foodId)) return true;
+    }
+    return false;
+}
+
+// Work a kitchen hand could do now: a stove with room for its raw food while a store has some.
+bool kitchenHandWorkWaits() {
+    for (auto& s : onStage<zaotai01Script>()) {
+        if (!unlocked(*s) || !s->dropHolder1 || s->buildingData->dropFoodId1 == 0) continue;
+        auto area = s->gameObject().getComponentInChildren<baseDropAreaScript>();
+        if (!area || !area->getValidDropHolder("")) continue;
+        if (static_cast<int>(s->dropHolder1->childCount()) >= StaffAssistantScript::CHECK_NEED_CARRY_FOOD_COUNT)
+            continue;
+        if (foodReady(s->buildingData->dropFoodId1)) return true;
+    }
+    return false;
+}
+
+// Work waiting for a chef at its stove: raw food on the shelf, room on the tray, and nothing on the fire.
+bool chefWorkWaits(const baseRoleScript& chef) {
+    for (auto up = chef.gameObject().parent(); up; up = up->parent())
+        if (auto stove = up->getComponent<zaotai01Script>())
+            return stove->dropHolder1 && stove->dropHolder1->childCount() > 0 && !stove->isCarryFoodFull() &&
+                   !stove->bWorking;
+    return false;
+}
+
 // Runs in short steps while sampling, until the condition holds or the time is up.
 template <class Done>
 bool runWatching(DriveGame& game, Work& work, double seconds, Done done) {
@@ -177,7 +219,8 @@ TEST(StaffPlay, HiredAtTheDeskTheyWorkUnaidedAndAreBackAtWorkAfterARestart) {
                     .width = 576,
                     .height = 1024,
                     .seed = 3,
-                    .save = saveWith({8101, 8102, 8103, 8104, 8105, 8109, 8110, 8112, 8113}, 5000)}};
+                    .save = returning_player::saveText(
+                        {.buildings = {8101, 8102, 8103, 8104, 8105, 8109, 8110, 8112, 8113}, .coins = 5000})}};
     run(game, 8);
     ASSERT_TRUE(toRecruitDesk(game));
     run(game, 0.5);
@@ -252,7 +295,7 @@ TEST(StaffPlay, TheBossDeskRaisesSpeedAndStackForTheirPricesAndTheNextCarryHolds
                     .width = 576,
                     .height = 1024,
                     .seed = 3,
-                    .save = saveWith({8101, 8102, 8103, 8104, 8105}, 1000)}};
+                    .save = returning_player::saveText({.buildings = {8101, 8102, 8103, 8104, 8105}, .coins = 1000})}};
     run(game, 30);                       // the cart stocks the lamb freezer meanwhile
     ASSERT_TRUE(walk(game, -10, 2.4f));  // onto the boss desk's mat
     run(game, 0.5);
@@ -303,9 +346,12 @@ TEST(StaffPlay, TheBossDeskRaisesSpeedAndStackForTheirPricesAndTheNextCarryHolds
 // Tabs changed faster than the models load show the last tab's model; a load that lands after the screen
 // closed places nothing.
 TEST(StaffPlay, TheStaffScreenShowsOnlyTheLatestModelAndNoneAfterClosing) {
-    DriveGame game{
-        "staff-models",
-        {.channelPatch = {}, .width = 576, .height = 1024, .seed = 3, .save = saveWith({8101, 8102, 8103, 8110}, 100)}};
+    DriveGame game{"staff-models",
+                   {.channelPatch = {},
+                    .width = 576,
+                    .height = 1024,
+                    .seed = 3,
+                    .save = returning_player::saveText({.buildings = {8101, 8102, 8103, 8110}, .coins = 100})}};
     run(game, 8);
     ASSERT_TRUE(toRecruitDesk(game));
     run(game, 1);
@@ -356,7 +402,7 @@ TEST(StaffPlay, AHireEndingOnTheRestChairLeavesAndTheNextInTheQueueIsSeated) {
                     .width = 576,
                     .height = 1024,
                     .seed = 3,
-                    .save = saveWith({8101, 8102, 8103, 8110}, 5000),
+                    .save = returning_player::saveText({.buildings = {8101, 8102, 8103, 8110}, .coins = 5000}),
                     .tables = patch}};
     run(game, 8);
     ASSERT_TRUE(mgrChef::tryAddChef(320, false, false));
@@ -409,18 +455,27 @@ TEST(StaffPlay, AHireEndingOnTheRestChairLeavesAndTheNextInTheQueueIsSeated) {
     EXPECT_TRUE(runWatching(game, work, 20, [&] { return waiter->assistantStep == ASSISTANT_STEP::TO_WORK; }));
 }
 
-// Every role hired up to what the open street allows, and the boss only collecting coins at the tables' pads
-// and tapping tired staff: for half an hour of play the staff serve every open table, nobody stays more than
-// a minute in a step while work waits (read from each member's step and when it entered it), and every rest
-// ends back at work.
+// Every role hired up to what the open street allows, and the boss only collecting coins at the tables' pads,
+// feeding the cold-dish station with cucumbers and tapping tired staff: for half an hour of play the staff
+// serve every open table, nobody stays more than a minute on the way somewhere, nor waits at work for a minute
+// while the street has work for it (read from each member's step and when it entered it, against what the
+// buildings show), and every rest ends back at work.
 TEST(StaffPlay, WithEveryRoleHiredTheStreetRunsItselfForHalfAnHour) {
+    // EATERY_STAFF_SEED and EATERY_STAFF_MINUTES run it on another seed or for another length.
+    const char* seedText = std::getenv("EATERY_STAFF_SEED");
+    const char* minutesText = std::getenv("EATERY_STAFF_MINUTES");
+    // The old corner and the east wing up to the cucumber crate, with the reputation those buildings gave: the
+    // street shows the east wing, where the cold-dish station stands.
+    returning_player::Progress progress{.buildings = {8101, 8102, 8103, 8104, 8105, 8106, 8107, 8108, 8109, 8110, 8111,
+                                                      8112, 8113, 8114, 8115, 8116, 8117},
+                                        .coins = 60000,
+                                        .reputation = 360};
     DriveGame game{"staff-half-hour",
                    {.channelPatch = {},
                     .width = 576,
                     .height = 1024,
-                    .seed = 5,
-                    .save = saveWith(
-                        {8101, 8102, 8103, 8104, 8105, 8106, 8107, 8108, 8109, 8110, 8111, 8112, 8113, 8114}, 60000)}};
+                    .seed = seedText ? std::strtoull(seedText, nullptr, 10) : 5u,
+                    .save = returning_player::saveText(progress)}};
     run(game, 8);
     int hired = 0;
     while (mgrFrontAssistant::tryAddAssistant(300, false, false)) ++hired;
@@ -439,7 +494,9 @@ TEST(StaffPlay, WithEveryRoleHiredTheStreetRunsItselfForHalfAnHour) {
     ASSERT_GE(onStage<zaotaiChefScript>().size(), 1u);
     ASSERT_EQ(staffNow().size(), static_cast<std::size_t>(hired));
 
-    std::vector<Ref<table3Script>> tables = onStage<table3Script>();
+    std::vector<Ref<table3Script>> tables;
+    for (auto& t : onStage<table3Script>())
+        if (unlocked(*t)) tables.push_back(t);
     ASSERT_FALSE(tables.empty());
     // Each table's coin pad, where the boss stands to take its pile.
     std::vector<glm::vec3> pads;
@@ -447,28 +504,88 @@ TEST(StaffPlay, WithEveryRoleHiredTheStreetRunsItselfForHalfAnHour) {
         if (auto pad = t->gameObject().getComponentInChildren<baseReceiveMoneyAreaScript>(true))
             pads.push_back(pad->gameObject().position());
     ASSERT_EQ(pads.size(), tables.size());
+    // The cucumber crate's pick-up and the cold-dish station's bowl, between which the boss carries.
+    glm::vec3 cucumbers{0}, bowl{0};
+    Ref<baseBuildingScript> station;
+    for (auto& b : onStage<baseBuildingScript>()) {
+        if (b->getBuildingId() == 8117)
+            if (auto area = b->gameObject().find("carryArea")) cucumbers = area->position();
+        if (b->getBuildingId() == 8116) {
+            station = b;
+            if (auto area = b->gameObject().find("dropArea")) bowl = area->position();
+        }
+    }
+    ASSERT_TRUE(station) << "the cold-dish station is not on the street";
+    ASSERT_NE(cucumbers, glm::vec3(0));
+    ASSERT_NE(bowl, glm::vec3(0));
+    auto stage = mgrGame::currStageBase();
+    ASSERT_TRUE(stage && stage->mainRoleScript);
+    auto& boss = *stage->mainRoleScript;
+    int cucumbersFed = 0;
+    auto feedStation = [&] {
+        if (!walk(game, cucumbers.x, cucumbers.z)) return;
+        for (int i = 0; i < 24 && boss.carryedGameObjestList.size() < static_cast<std::size_t>(boss.getMaxCarryCount());
+             ++i)
+            run(game, 0.25);
+        if (!walk(game, bowl.x, bowl.z)) return;
+        std::size_t carried = boss.carryedGameObjestList.size();
+        for (int i = 0; i < 24 && !boss.carryedGameObjestList.empty(); ++i) run(game, 0.25);
+        cucumbersFed += static_cast<int>(carried - boss.carryedGameObjestList.size());
+    };
 
     auto stepEntered = [](baseRoleScript& r) -> int64_t {
         if (auto* c = dynamic_cast<zaotaiChefScript*>(&r)) return c->stepEnteredMs;
         if (auto* a = dynamic_cast<StaffAssistantScript*>(&r)) return a->stepEnteredMs;
         return 0;
     };
-    // The longest stint seen in a step that should not last: waiting at work, or on the way somewhere.
+    auto kindOf = [](baseRoleScript& r) -> std::string {
+        return r.roleType == ROLE_TYPE::CHEF                      ? "chef"
+               : dynamic_cast<zaotai01AssistantPlayerScript*>(&r) ? "hand"
+                                                                  : "waiter";
+    };
+    // The longest stint seen in a step that should not last: on the way somewhere, dropping, tired.
     std::map<std::string, int64_t> longest;  // kind and step -> ms
+    // Waiting at work while the street has work for that kind: since when, in the current step, and the
+    // longest such wait of each kind.
+    struct Waiting {
+        int64_t stepEntered = -1;
+        int64_t since = -1;
+    };
+    std::map<const void*, Waiting> waiting;
+    struct Noted {
+        int step = -1;
+        int64_t entered = -1;
+    };
+    std::map<const void*, Noted> noted;
+    std::map<std::string, int64_t> longestIdleWithWork = {{"waiter", 0}, {"hand", 0}, {"chef", 0}};
     int taps = 0, missedTaps = 0;
     Work work;
     auto watch = [&] {
         work.sample();
         int64_t now = Tools::runMillisecond();
+        bool forWaiters = waiterWorkWaits(), forHands = kitchenHandWorkWaits();
         for (auto& r : staffNow()) {
             int step = r->assistantStep;
-            bool chefAtWork = step == ASSISTANT_STEP::IDLE && dynamic_cast<zaotaiChefScript*>(r.get());
+            std::string kind = kindOf(*r);
+            bool workWaits = step == ASSISTANT_STEP::IDLE && (kind == "chef"   ? chefWorkWaits(*r)
+                                                              : kind == "hand" ? forHands
+                                                                               : forWaiters);
+            Waiting& w = waiting[r.get()];
+            if (w.stepEntered != stepEntered(*r)) w = {stepEntered(*r), -1};
+            if (!workWaits) {
+                w.since = -1;
+            } else {
+                if (w.since < 0) w.since = now;
+                longestIdleWithWork[kind] = std::max(longestIdleWithWork[kind], now - w.since);
+            }
+
+            // The loop notes a step's start at its next round: until then the time shown is the last step's.
+            Noted& seen = noted[r.get()];
+            if (seen.entered != stepEntered(*r)) seen = {step, stepEntered(*r)};
             bool resting = step == ASSISTANT_STEP::RESETING || step == ASSISTANT_STEP::WAIT_RESET;
-            if (chefAtWork || resting || step == ASSISTANT_STEP::UNKNOWN) continue;
-            const char* kind = r->roleType == ROLE_TYPE::CHEF                          ? "chef"
-                               : dynamic_cast<zaotai01AssistantPlayerScript*>(r.get()) ? "hand"
-                                                                                       : "waiter";
-            int64_t& most = longest[std::string(kind) + "/" + std::to_string(step)];
+            if (seen.step != step || step == ASSISTANT_STEP::IDLE || resting || step == ASSISTANT_STEP::UNKNOWN)
+                continue;
+            int64_t& most = longest[kind + "/" + std::to_string(step)];
             most = std::max(most, now - stepEntered(*r));
         }
     };
@@ -492,7 +609,7 @@ TEST(StaffPlay, WithEveryRoleHiredTheStreetRunsItselfForHalfAnHour) {
         }
     };
 
-    const double kMinutes = 30;
+    const double kMinutes = minutesText ? std::atof(minutesText) : 30;
     double start = Tools::runSecond();
     while (Tools::runSecond() - start < kMinutes * 60) {
         for (auto& p : pads) {
@@ -501,6 +618,9 @@ TEST(StaffPlay, WithEveryRoleHiredTheStreetRunsItselfForHalfAnHour) {
             watch();
             tapTired();
         }
+        feedStation();
+        watch();
+        tapTired();
         for (int i = 0; i < 20; ++i) {
             run(game, 1);
             watch();
@@ -511,18 +631,18 @@ TEST(StaffPlay, WithEveryRoleHiredTheStreetRunsItselfForHalfAnHour) {
     for (auto& [id, n] : work.tableDrops) served += " " + std::to_string(id) + ":" + std::to_string(n);
     std::string stints;
     for (auto& [step, ms] : longest) stints += " " + step + ":" + std::to_string(ms / 1000) + "s";
+    std::string idle;
+    for (auto& [kind, ms] : longestIdleWithWork) idle += " " + kind + ":" + std::to_string(ms / 1000) + "s";
     std::printf(
-        "half hour: hired %d, items per table%s, stove drops %d, dishes %d, rests %d, back %d, taps %d "
-        "(missed %d), longest stints%s\n",
-        hired, served.c_str(), work.stoveDrops, work.dishes, work.rests, work.backFromRest, taps, missedTaps,
-        stints.c_str());
+        "half hour: hired %d, items per table%s, stove drops %d, dishes %d, cucumbers fed %d, rests %d, back %d, "
+        "taps %d (missed %d), longest stints%s, longest wait at work with work waiting%s\n",
+        hired, served.c_str(), work.stoveDrops, work.dishes, cucumbersFed, work.rests, work.backFromRest, taps,
+        missedTaps, stints.c_str(), idle.c_str());
     for (auto& t : tables) EXPECT_GT(work.tableDrops[t->getBuildingId()], 0) << "table " << t->getBuildingId();
-    // On the way somewhere, dropping, tired: never more than a minute. Waiting at work (step 1) is only printed:
-    // it does not tell by itself whether work waited.
-    for (auto& [step, ms] : longest)
-        if (!step.ends_with("/1")) {
-            EXPECT_LE(ms, 60000) << "step " << step << " lasted " << ms << " ms";
-        }
+    EXPECT_GT(cucumbersFed, 0);
+    for (auto& [step, ms] : longest) EXPECT_LE(ms, 60000) << "step " << step << " lasted " << ms << " ms";
+    for (auto& [kind, ms] : longestIdleWithWork)
+        EXPECT_LE(ms, 60000) << "a " << kind << " waited at work " << ms << " ms while work waited for it";
     EXPECT_GT(work.rests, 0);
     // A rest begun in the last minutes may still be on; every other one came back.
     int stillResting = 0;

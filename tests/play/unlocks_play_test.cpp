@@ -27,6 +27,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
+#include "support/returning_player.h"
 #include "support/test_pictures.h"
 
 namespace fs = std::filesystem;
@@ -40,22 +41,13 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60;
 
 /// A save of a player past the guided start who owns these buildings, coins and reputation.
-std::string saveOwning(const std::vector<std::string>& buildings, int coins, int reputation) {
-    Json game = {{"bShowStartAni", true}, {"bFirstGuidePlayer", true}, {"bAllStageGuideCompleted", true}};
-    for (auto& id : buildings) game["unlockedBuildingIdDict"][id] = true;
-    for (int step = 200; step <= 210; ++step) game["completedStageGuideDict"][std::to_string(step)] = true;
-    Json items = {{"2", {{"amount", coins}, {"bRepeated", false}}},
-                  {"5", {{"amount", reputation}, {"bRepeated", false}}}};
-    Json save = {{"__version__", "1"},
-                 {"__age__", "1"},
-                 {"__files__", ""},
-                 {"mgrGame", game.dump()},
-                 {"items_data", items.dump()}};
-    return save.dump();
+std::string saveOwning(const std::vector<int>& buildings, int coins, int reputation) {
+    return returning_player::saveText(
+        {.buildings = buildings, .coins = coins, .reputation = reputation, .guideStepsRecorded = true});
 }
 
 // The guided start's four buildings: the next pad of the chain is the second table's, 120 coins in 30 payments of 4.
-const std::vector<std::string> kGuidedStart = {"8101", "8102", "8103", "8106"};
+const std::vector<int> kGuidedStart = {8101, 8102, 8103, 8106};
 constexpr int kSecondTableCost = 120;
 const glm::vec3 kSecondTablePad{5, 0, 3};
 
@@ -292,13 +284,12 @@ int total(const std::map<std::string, int>& stock) {
 
 // Two freezers open at reputation level 3, whose row sends 6 raw items a store every 6 s into stores of 10.
 TEST(SupplyInPlay, TheCartStocksEveryOpenStoreWithRoomAndDrivesHomeWhileTheBeerMachineFillsItsFiveSlots) {
-    DriveGame game{
-        "supply",
-        DriveSettings{.channelPatch = {},
-                      .width = 576,
-                      .height = 1024,
-                      .seed = 7,
-                      .save = saveOwning({"8101", "8102", "8103", "8106", "8104", "8105", "8107", "8108"}, 0, 110)}};
+    DriveGame game{"supply",
+                   DriveSettings{.channelPatch = {},
+                                 .width = 576,
+                                 .height = 1024,
+                                 .seed = 7,
+                                 .save = saveOwning({8101, 8102, 8103, 8106, 8104, 8105, 8107, 8108}, 0, 110)}};
     game.ask(R"({"do":"run","seconds":30,"until_screen":"PanelGame"})");
     const glm::vec3 home{36, 0, 22};
     struct Store {
@@ -376,11 +367,10 @@ void openTakeawayScreen(DriveGame& game) {
 // A west-wing save whose only food is the beer machine's, so every courier orders beer: the player carries glasses
 // from the machine to the window and the window hands them over.
 TEST(TakeawayInPlay, ACourierServedByThePlayerEarnsIncomeThatTheScreenShowsKeepsOverARestartAndPaysOnce) {
-    DriveGame game{"takeaway", DriveSettings{.channelPatch = {},
-                                             .width = 576,
-                                             .height = 1024,
-                                             .seed = 7,
-                                             .save = saveOwning({"8106", "8134"}, 0, 1175)}};
+    DriveGame game{
+        "takeaway",
+        DriveSettings{
+            .channelPatch = {}, .width = 576, .height = 1024, .seed = 7, .save = saveOwning({8106, 8134}, 0, 1175)}};
     game.ask(R"({"do":"run","seconds":30,"until_screen":"PanelGame"})");
     game.ask(R"({"do":"run","seconds":10})");
     int income = 0;

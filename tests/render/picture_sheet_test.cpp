@@ -162,6 +162,13 @@ TEST_F(Sheets, RectanglesOfALargeSheetGoToASharedPageWhenFirstLookedUp) {
     EXPECT_EQ(at(220, 20), glm::ivec3(0));
     EXPECT_TRUE(isMissing("picture test/wide cut short"));
     EXPECT_EQ(std::count(missingList().begin(), missingList().end(), "picture test/wide cut short"), 1);
+
+    // Looked up once the decoded sheet has gone: it is decoded again.
+    for (uint64_t i = 0; i <= TextureCache::kSheetFrames; ++i) pictures.endFrame();
+    add(DrawCommand::Kind::Image, "test/wide halves/blue", {300, 0});
+    draw();
+    EXPECT_EQ(at(320, 20), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(at(20, 20), glm::ivec3(255, 0, 0));
 }
 
 TEST_F(Sheets, BytesThatAreNoPngAreDecodedAtOnce) {

@@ -14,25 +14,16 @@
 #include "stage/items/item_store.h"
 #include "stage/stage_base.h"
 #include "support/game.h"
+#include "support/returning_player.h"
 
 namespace street {
 
 /// A saved game past the opening and the guided start, with the guide's four buildings open, 100 coins and
 /// `reputation`: the street a returning player finds.
 inline harness::Save afterGuide(int reputation = 0) {
-    using harness::Json;
-    Json game = {{"bShowStartAni", true},
-                 {"bFirstGuidePlayer", true},
-                 {"bAllStageGuideCompleted", true},
-                 {"unlockedBuildingIdDict", {{"8101", true}, {"8102", true}, {"8103", true}, {"8106", true}}}};
-    Json items = {{"2", {{"amount", 100}, {"bRepeated", false}}},
-                  {"5", {{"amount", reputation}, {"bRepeated", false}}}};
-    Json save = {{"__version__", "1"},
-                 {"__age__", "1"},
-                 {"__files__", ""},
-                 {"mgrGame", game.dump()},
-                 {"items_data", items.dump()}};
-    return harness::Save{}.file(".rd/record_game731_tmp7", save.dump());
+    return harness::Save{}.file(
+        returning_player::kSaveFile,
+        returning_player::saveText({.buildings = {8101, 8102, 8103, 8106}, .coins = 100, .reputation = reputation}));
 }
 
 inline platform::Ref<stageBase> stageOf(harness::Game& game) {

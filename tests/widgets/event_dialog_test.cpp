@@ -14,6 +14,7 @@
 #include "stage/staff/chef_manager.h"
 #include "stage/story_events.h"
 #include "support/game.h"
+#include "support/returning_player.h"
 
 namespace {
 
@@ -42,14 +43,8 @@ harness::Tables eventTables() {
 }
 
 harness::Save playerWithCoins(int coins) {
-    Json game = {{"bShowStartAni", true}, {"bFirstGuidePlayer", true}, {"bAllStageGuideCompleted", true}};
-    Json items = {{"2", {{"amount", coins}, {"bRepeated", false}}}};
-    Json save = {{"__version__", "1"},
-                 {"__age__", "1"},
-                 {"__files__", ""},
-                 {"mgrGame", game.dump()},
-                 {"items_data", items.dump()}};
-    return harness::Save{}.file(".rd/record_game731_tmp7", save.dump());
+    return harness::Save{}.file(returning_player::kSaveFile,
+                                returning_player::saveText({.buildings = {}, .coins = coins}));
 }
 
 platform::Ref<PanelEventDialog> openDialog(harness::Game& game, const std::string& eventId) {

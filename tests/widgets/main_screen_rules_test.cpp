@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "channel/ads/ad_points.h"
 #include "framework/core/base_msg.h"
@@ -19,9 +20,12 @@
 #include "screens/panels/main_screen.h"
 #include "screens/panels/recruit_screen.h"
 #include "screens/panels/shop_screen.h"
+#include "screens/widgets/hud/custom_gold_bar_main.h"
 #include "screens/widgets/hud/custom_hub_event_tip.h"
+#include "screens/widgets/hud/custom_rep_main.h"
 #include "stage/game/mgr_game.h"
 #include "stage/items/auto_increase.h"
+#include "stage/items/item_info.h"
 #include "stage/items/item_store.h"
 #include "stage/sign_in.h"
 #include "stage/stage_base.h"
@@ -319,6 +323,31 @@ TEST(MainScreenRules, AfterAResizeANewEventTipRisesToItsPlaceAtTheNewShape) {
     game.run(1s);
     ASSERT_TRUE(main->customEventTip1->shown());
     EXPECT_FLOAT_EQ(main->customEventTip1->position().x, main->customEventTip2->position().x);
+}
+
+// The gain and loss pop-ups keep beside their counters when the screen changes shape, a loss included.
+TEST(MainScreenRules, ThePopUpsStayBesideTheirCountersAtEveryShape) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto gaps = [&] {
+        float coins = main->customGoldBar->position().x;
+        return std::vector<float>{main->comMoneyTip->position().x - coins,
+                                  main->comReduceMoneyTip->position().x - coins,
+                                  main->comReduceRepTip->position().x - main->customRepMain->position().x};
+    };
+    auto before = gaps();
+    game.engine().setScreen({768, 1024});
+    game.run(1s);
+    for (const char* item : {"2", "5"}) {
+        ItemInfo lost;
+        lost.itemId = item;
+        lost.count = 10;
+        QZEventDispatcher::DispatchEventImm(BASE_MSG::MSG_REDUCE_ITEM_COUNT, lost);
+    }
+    game.run(2s);
+    auto after = gaps();
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_FLOAT_EQ(after[i], before[i]) << "pop-up " << i;
 }
 
 TEST(MainScreenRules, AFeatureButtonOpensItsScreenAndOneNotBuiltYetIsReportedOnce) {

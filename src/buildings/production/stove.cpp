@@ -162,7 +162,10 @@ void zaotai01Script::cookWhilePresent() {
         setActive(particlePepperFruit, false);
         return;
     }
-    if (isCarryFoodFull() || JoyStick::activeDir()) return;
+    // The held stick keeps the player from starting an item, as the player cooks only standing still; a
+    // chef at work starts the next one wherever the player walks.
+    auto* area = currChefAreaScript.tryGet();
+    if (isCarryFoodFull() || (JoyStick::activeDir() && !(area && area->isChefWorking()))) return;
     startCooking();
 }
 

@@ -66,8 +66,8 @@ private:
     uint64_t writtenVersion_ = 0;    // the transform version after the last move by navigation
     uint64_t triedMeshVersion_ = 0;  // the mesh version of the last failed placement
     uint64_t triedTransformVersion_ = ~0ull;
-    // Jam breaking: an agent that has hardly moved for a while walks on without steering round the others
-    // for a moment, and lets the crowd's shoving sort out who passes first.
+    // Jam breaking: an agent that has hardly moved for a while walks on for a moment as if the others were not
+    // there, neither steering round them nor pushed back by them; they still give way to it.
     glm::vec3 windowStart_{0.0f};
     float windowSeconds_ = 0;
     float shovingSeconds_ = 0;

@@ -180,7 +180,9 @@ static dtCrowdAgentParams paramsOf(const NavAgent& a, bool shoving) {
     p.height = std::max(0.1f, a.height);
     p.maxAcceleration = std::max(0.0f, a.acceleration);
     p.maxSpeed = std::max(0.0f, a.speed);
-    p.collisionQueryRange = p.radius * 12.0f;
+    // Shoving, it is not pushed back by the others either: two that meet head-on at a corner would otherwise
+    // hold each other there for good.
+    p.collisionQueryRange = shoving ? 0.0f : p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = shoving ? 0.0f : 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;

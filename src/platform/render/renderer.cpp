@@ -213,6 +213,7 @@ void Renderer::drawModelsInUi(const GameObject& root, const glm::mat4& worldToCl
 
 bool Renderer::capture(std::vector<uint8_t>& rgba, int& width, int& height) {
     drawFrame();
+    pictures_->dropDecodedSheets();
     if (!context_ || !frame_ || frame_->width() == 0) return false;
     width = frame_->width();
     height = frame_->height();

@@ -138,6 +138,7 @@ constexpr int kWorldTextPixels = 48;
 constexpr float kShadowMargin = 3;   // world units around the camera's view, for casters just outside it
 constexpr float kShadowReach = 160;  // how far from the camera shadows are drawn, world units
 constexpr int kSoftDotSize = 64;
+constexpr int kTrianglesPerFlush = 12000;
 constexpr float kLowestGround = -2;         // world height; nothing that takes a shadow lies lower
 constexpr float kShadowFilterReach = 0.5f;  // world units, more than the map's soft edge samples around a point
 
@@ -404,6 +405,7 @@ void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& l
 
 void ScenePainter::meshPass(const std::vector<Item>& items, bool transparent, bool shadows, FrameStats& stats) {
     int current = -1;
+    int sinceFlush = 0;
     GLint model = -1, normal = -1, tint = -1, emission = -1;
     for (const Item& item : items) {
         ShaderKind kind = item.material->kind();
@@ -430,6 +432,13 @@ void ScenePainter::meshPass(const std::vector<Item>& items, bool transparent, bo
         glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
         stats.drawCalls += 1;
         stats.triangles += item.gpu->count / 3;
+        // The software rasteriser starts on what it was given only when told to; handing it the frame in
+        // parts keeps its threads busy while the rest is still being sent.
+        sinceFlush += item.gpu->count / 3;
+        if (sinceFlush >= kTrianglesPerFlush) {
+            glFlush();
+            sinceFlush = 0;
+        }
     }
 }
 
@@ -456,17 +465,17 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
         auto mesh = r->mesh();
         if (!mesh || mesh->empty()) continue;
         Item item;
+        item.model = r->gameObject().localToWorld();
+        item.visible = boxInView(viewProj * item.model, mesh->boundsMin, mesh->boundsMax);
+        // A caster outside the sun's view of the ground in sight would land in no texel of the map, and one
+        // whose shadow falls off screen in none that is read (what is in sight shadows something in sight).
+        item.castShadows =
+            shadows && r->castShadows && boxInView(lightViewProj * item.model, mesh->boundsMin, mesh->boundsMax) &&
+            (item.visible || shadowReachesView(viewProj, item.model, mesh->boundsMin, mesh->boundsMax, sunDirection));
+        if (!item.visible && !item.castShadows) continue;
         item.mesh = mesh;
         item.gpu = upload(mesh);
-        item.model = r->gameObject().localToWorld();
         item.material = r->sharedMaterial();
-        // A caster outside the sun's view of the ground in sight would land in no texel of the map, and one
-        // whose shadow falls off screen in none that is read.
-        item.castShadows = shadows && r->castShadows &&
-                           boxInView(lightViewProj * item.model, mesh->boundsMin, mesh->boundsMax) &&
-                           shadowReachesView(viewProj, item.model, mesh->boundsMin, mesh->boundsMax, sunDirection);
-        item.visible = boxInView(viewProj * item.model, mesh->boundsMin, mesh->boundsMax);
-        if (!item.visible && !item.castShadows) continue;
         glm::vec3 centre = glm::vec3(item.model * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1));
         item.depth = glm::dot(centre - eye, forward);
         items.push_back(std::move(item));
@@ -512,6 +521,7 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     quadPass(scene, *camera, pictures, glyphs, stats);
+    glFlush();  // the world is drawn while the interface is laid out
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);

@@ -93,6 +93,7 @@ public:
     }
     explicit operator bool() const { return bytes_ != nullptr; }
     uint8_t* data() { return bytes_; }
+    const uint8_t* data() const { return bytes_; }
 
 private:
     uint8_t* bytes_ = nullptr;
@@ -183,6 +184,32 @@ struct TextureCache::Page {
     }
 };
 
+struct TextureCache::SheetPixels {
+    PagePixels rgba;  // straight alpha, tightly packed; empty when the sheet's file does not decode
+    int width = 0;
+    uint64_t lastUsed = 0;
+};
+
+const TextureCache::SheetPixels& TextureCache::sheetPixels(int sheetPage, std::string_view bytes, int width,
+                                                           int height) {
+    auto& kept = sheets_[sheetPage];
+    if (!kept) {
+        kept = std::make_unique<SheetPixels>();
+        Decoded p(bytes);
+        // Copied out of the decoder's memory at once: pixels mapped on their own leave the process whole
+        // when the sheet is let go.
+        if (p.width() == width && p.height() == height) {
+            const size_t row = size_t(p.width()) * 4;
+            kept->rgba.allocate(row * size_t(p.height()));
+            kept->width = p.width();
+            for (int y = 0; y < p.height(); ++y)
+                std::memcpy(kept->rgba.data() + row * size_t(y), p.pixels() + p.pitch() * size_t(y), row);
+        }
+    }
+    kept->lastUsed = frame_;
+    return *kept;
+}
+
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
@@ -222,19 +249,18 @@ bool TextureCache::loadImageDataOnDraw(const std::string& name, std::string byte
 }
 
 void TextureCache::decodeWaiting(Page& page) {
-    // Each sheet that rectangles come from is decoded once for the whole page.
-    std::map<int, std::unique_ptr<Decoded>> sheets;
     for (Page::Waiting& w : page.waiting) {
         if (w.sheetPage >= 0) {
             const Page::Waiting* sheet = pages_[size_t(w.sheetPage)]->sheet();
-            auto& decoded = sheets[w.sheetPage];
-            if (!decoded) decoded = std::make_unique<Decoded>(sheet ? std::string_view(sheet->bytes) : "");
-            if (!sheet || decoded->width() != sheet->width || decoded->height() != sheet->height) {
+            const SheetPixels* pixels =
+                sheet ? &sheetPixels(w.sheetPage, sheet->bytes, sheet->width, sheet->height) : nullptr;
+            if (!pixels || !pixels->rgba) {
                 reportMissing("picture " + (sheet ? sheet->name : w.name));
                 continue;
             }
-            page.write(w.x0, w.y0, decoded->pixels() + size_t(w.from.y) * decoded->pitch() + size_t(w.from.x) * 4,
-                       decoded->pitch(), w.width, w.height);
+            const size_t pitch = size_t(pixels->width) * 4;
+            page.write(w.x0, w.y0, pixels->rgba.data() + size_t(w.from.y) * pitch + size_t(w.from.x) * 4, pitch,
+                       w.width, w.height);
         } else {
             Decoded p(w.bytes);
             // Pixels that do not match the header they were placed by stay out: the room stays transparent.
@@ -405,6 +431,8 @@ const GpuTexture& TextureCache::pageTexture(int index) {
 
 void TextureCache::endFrame() {
     ++frame_;
+    for (auto it = sheets_.begin(); it != sheets_.end();)
+        it = frame_ - it->second->lastUsed > kSheetFrames ? sheets_.erase(it) : std::next(it);
     for (auto& p : pages_)
         if (p->gpu && p->source && frame_ - p->lastDrawn > kIdleFrames) {
             p->gpu.reset();
@@ -412,6 +440,8 @@ void TextureCache::endFrame() {
             p->source.reset();
         }
 }
+
+void TextureCache::dropDecodedSheets() { sheets_.clear(); }
 
 glm::vec2 TextureCache::whiteUv(int page) const { return pages_.at(size_t(page))->whiteUv; }
 

@@ -68,6 +68,9 @@ public:
     /// Ends a drawn frame: a page made for one sheet that no frame has drawn from for `kIdleFrames` lets its
     /// texture go, and decodes its sheet again when it is next drawn.
     void endFrame();
+    /// Lets every large sheet decoded lately go now (a frame drawn on its own, such as a screenshot, has no
+    /// next frame to look more of its icons up).
+    void dropDecodedSheets();
     /// Drops every GPU texture (the context is going; needs it current); the pages are read back first, so
     /// the pictures stay and upload again when needed.
     void releaseGpu();
@@ -76,13 +79,19 @@ public:
     /// glyphs fill about a quarter of a square one (every page is whole on the GPU, used or not).
     static constexpr int kPageWidth = 2048, kPageHeight = 1024;
     static constexpr uint64_t kIdleFrames = 120;
+    /// How long a large sheet stays decoded after it last gave a rectangle: a screen that is opening looks
+    /// its icons up over several frames, and each would otherwise decode the whole sheet again.
+    static constexpr uint64_t kSheetFrames = 30;
 
 private:
     struct Page;
+    struct SheetPixels;
     /// Finds room for a picture and names it; its pixels (rows `pitch` bytes apart) are copied in when `rgba`
     /// is given.
     bool place(const std::string& name, int width, int height, const uint8_t* rgba, size_t pitch, float scale);
     void decodeWaiting(Page& page);
+    /// A large sheet's pixels, decoded now or kept from a recent frame.
+    const SheetPixels& sheetPixels(int sheetPage, std::string_view bytes, int width, int height);
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Picture> pictures_;
@@ -93,6 +102,7 @@ private:
         float scale = 1;
     };
     std::map<std::string, Region> regions_;
+    std::map<int, std::unique_ptr<SheetPixels>> sheets_;  // large sheets decoded lately, by page
     uint64_t frame_ = 0;
 };
 

@@ -140,12 +140,15 @@ void PanelGame::onAddPreLoadRes(TaskManager& task) {
     if (stageData) task.addPrefab(stageData->prefab);
 }
 
+// The gain and loss pop-ups keep to the edges of the counters they stand beside.
 void PanelGame::onWeight() {
-    for (auto* node : std::initializer_list<ui::Node*>{groupBtnRight.tryGet(), sliderCamera.tryGet(),
-                                                       labelSilderCamra.tryGet(), customGoldBar.tryGet()})
+    for (auto* node :
+         std::initializer_list<ui::Node*>{groupBtnRight.tryGet(), sliderCamera.tryGet(), labelSilderCamra.tryGet(),
+                                          customGoldBar.tryGet(), comMoneyTip.tryGet(), comReduceMoneyTip.tryGet()})
         if (node) ObjExtentions::WidgetRight(*node);
-    for (auto* node : std::initializer_list<ui::Node*>{groupBtnLeft.tryGet(), customRepMain.tryGet(),
-                                                       grouopSetting.tryGet(), groupEvent.tryGet()})
+    for (auto* node :
+         std::initializer_list<ui::Node*>{groupBtnLeft.tryGet(), customRepMain.tryGet(), grouopSetting.tryGet(),
+                                          groupEvent.tryGet(), comReduceRepTip.tryGet()})
         if (node) ObjExtentions::WidgetLeft(*node);
 }
 

@@ -102,6 +102,8 @@ void PanelGame::onReduceItemCount(const ItemInfo& info) {
         home = originPosComReduceRepTip;
     }
     if (!tip) return;
+    // Across the screen the pop-up stands where its edge puts it now; only its height is the stored one.
+    home.x = tip->position().x;
     tip->setVisible(true);
     setChildText(tip.tryGet(), "label", "-" + std::to_string(std::abs(static_cast<int64_t>(info.count))));
     tween::killTweensOf(tip);

@@ -33,7 +33,7 @@ namespace drive::play {
 namespace {
 
 constexpr int64_t kSecond = 60;                        // frames
-constexpr int64_t kEventTipAgain = 3 * kSecond;        // a tapped tip's dialog comes in meanwhile
+constexpr int64_t kTapAgain = 3 * kSecond;             // a tapped tip or alarm answers meanwhile
 constexpr int64_t kTipPatience = 20 * kSecond;         // walking towards one alarm at most this long
 constexpr int64_t kMousePatience = 25 * kSecond;       // chasing one mouse at most this long
 constexpr int64_t kLeaveAlone = 40 * kSecond;          // then it is left alone this long
@@ -49,6 +49,8 @@ PanelGame* mainScreen() {
     return nullptr;
 }
 
+/// A key for a thing while it lives (its address). Keys are only compared, never ordered, so that the play
+/// stays the same from run to run.
 std::string keyOf(const char* kind, const platform::GameObject& object) {
     return std::string(kind) + std::to_string(reinterpret_cast<std::uintptr_t>(&object));
 }
@@ -121,7 +123,7 @@ std::optional<IncidentAim> Incidents::answer(const Eyes& eyes) {
 }
 
 std::optional<IncidentAim> Incidents::eventTip() {
-    if (frame() - tappedEventAt_ < kEventTipAgain) return std::nullopt;
+    if (frame() - tappedEventAt_ < kTapAgain) return std::nullopt;
     auto* screen = mainScreen();
     if (!screen) return std::nullopt;
     auto& ui = context_.engine().system<platform::ui::UiSystem>();
@@ -163,7 +165,7 @@ std::optional<IncidentAim> Incidents::worldTip(const Eyes& eyes) {
     if (!nearest) return std::nullopt;
     if (auto point = tapPointOf(context_, *nearest->object)) {
         hand_.tapAt(*point);
-        leftAlone_[keyOf("tip", *nearest->object)] = frame() + kEventTipAgain;
+        leftAlone_[keyOf("tip", *nearest->object)] = frame() + kTapAgain;
         return IncidentAim{std::nullopt, nearest->why};
     }
     if (!stillFollowing(keyOf("tip", *nearest->object), kTipPatience, kLeaveAlone)) return std::nullopt;

@@ -48,26 +48,28 @@ namespace drive::play {
 
 namespace {
 
-constexpr int kThinkFrames = 6;            // a decision every tenth of a second
-constexpr float kArrived = 0.45f;          // how close to a place's centre the player stops
-constexpr int kStuckFrames = 60;           // a second without getting closer
-constexpr int kDetourFrames = 24;          // then a sidestep this long
-constexpr int kKeepTakingFrames = 45;      // at a pick-up, wait this long for the next item
-constexpr float kNoProgress = 0.15f;       // units gained over kStuckFrames that count as stuck
-constexpr int kShopAgainFrames = 60 * 20;  // after a visit to a desk, the next one waits this long
-constexpr float kCoinsOnTheWay = 6;        // coins this near are picked up before a pad or a desk
-constexpr float kCornerReached = 0.25f;    // a corner of the way this near is passed
-constexpr float kTopUpReach = 7;           // a pick-up this near tops up a stack before it is carried out
-constexpr float kSecondsPerItem = 20;      // a group that has sat this long counts as one item nearer done
-constexpr float kWalkPerItem = 4;          // and a place this much further off as one item further
-constexpr float kStickiness = 2;           // the place headed for counts as this much nearer
-constexpr int kUselessFrames = 60 * 15;    // food nobody wants is carried this long before it is thrown away
-constexpr int kStillFrames = 60 * 4;       // standing this long with nothing changing hands, the player
-                                           // steps aside for guests still walking to their seats
-constexpr float kStepAside = 2.5f;         // how far, towards the plaza
-constexpr int kStoveStartFrames = 90;      // a stove that does not start cooking for the player this long
-constexpr int kShunFrames = 60 * 20;       // is left alone this long
-constexpr int kSpeedTapFrames = 50;        // the speed-up button is pressed again this often while cooking
+constexpr int kThinkFrames = 6;             // a decision every tenth of a second
+constexpr float kArrived = 0.45f;           // how close to a place's centre the player stops
+constexpr int kStuckFrames = 60;            // a second without getting closer
+constexpr int kDetourFrames = 24;           // then a sidestep this long
+constexpr int kKeepTakingFrames = 45;       // at a pick-up, wait this long for the next item
+constexpr float kNoProgress = 0.15f;        // units gained over kStuckFrames that count as stuck
+constexpr int kShopAgainFrames = 60 * 20;   // after a visit to a desk, the next one waits this long
+constexpr float kCoinsOnTheWay = 6;         // coins this near are picked up before a pad or a desk
+constexpr float kCornerReached = 0.25f;     // a corner of the way this near is passed
+constexpr int kCoinsLyingFrames = 60 * 12;  // coins left lying this long come before anything else
+constexpr float kDetour = 6;                // a place this much out of the way still lies on it
+constexpr float kTopUpReach = 7;            // a pick-up this near tops up a stack before it is carried out
+constexpr float kSecondsPerItem = 20;       // a group that has sat this long counts as one item nearer done
+constexpr float kWalkPerItem = 4;           // and a place this much further off as one item further
+constexpr float kStickiness = 2;            // the place headed for counts as this much nearer
+constexpr int kUselessFrames = 60 * 15;     // food nobody wants is carried this long before it is thrown away
+constexpr int kStillFrames = 60 * 4;        // standing this long with nothing changing hands, the player
+                                            // steps aside for guests still walking to their seats
+constexpr float kStepAside = 2.5f;          // how far, towards the plaza
+constexpr int kStoveStartFrames = 90;       // a stove that does not start cooking for the player this long
+constexpr int kShunFrames = 60 * 20;        // is left alone this long
+constexpr int kSpeedTapFrames = 50;         // the speed-up button is pressed again this often while cooking
 
 struct Errand {
     glm::vec2 at{0};
@@ -116,6 +118,7 @@ public:
         if (dialogs_.answer()) return think();
         if (guide_.act()) return;
         noteSeated();
+        noteCoins();
         if (auto incident = incidents_.answer(eyes_)) {
             if (incident->walkTo) go(Errand{*incident->walkTo, incident->why, std::nullopt});
             return think();
@@ -218,7 +221,10 @@ private:
         first = true;
         for (auto& view : eyes_.buildings()) {
             if (view.makes == 0 || view.type == BUILDING_TYPE::EAT) continue;
-            std::fprintf(out, "%s[%d,%d,%d]", first ? "" : ",", view.id, view.ready, rawOn(view));
+            auto* spot = view.cookSpot.tryGet();
+            auto chef = spot ? spot->chefRole() : platform::Ref<baseRoleScript>();
+            std::fprintf(out, "%s[%d,%d,%d,%d]", first ? "" : ",", view.id, view.ready, rawOn(view),
+                         chef ? chef->assistantStep : -1);
             first = false;
         }
         int queued = 0, walking = 0;
@@ -235,13 +241,19 @@ private:
         if (auto* box = eyes_.coinBox()) return errandTo(*box, "the coin box");
         if (auto errand = keepTaking()) return errand;
         if (auto errand = keepCooking()) return errand;
+        // Coins keep their table shut: those close by, those on the way and those left lying a while are
+        // picked up first.
         auto coins = collect();
         if (coins && glm::distance(coins->at, eyes_.playerAt()) < kCoinsOnTheWay) return coins;
+        if (auto old = collect(kCoinsLyingFrames)) return old;
         if (eyes_.carrying() > 0) {
             // A stack with room is topped up at a pick-up close by before it is carried out.
             if (!eyes_.player()->isMaxCarryed())
                 if (auto errand = fetchForTables(kTopUpReach)) return errand;
-            if (auto errand = deliver()) return errand;
+            if (auto errand = deliver()) {
+                if (coins && onTheWay(coins->at, errand->at)) return coins;
+                return errand;
+            }
         }
         if (coins) return coins;
         if (auto errand = payPad()) return errand;
@@ -452,13 +464,34 @@ private:
         return best;
     }
 
-    /// Coins lying beside a building.
-    std::optional<Errand> collect() {
+    /// Whether a place lies near the way from the player to where it heads.
+    bool onTheWay(glm::vec2 place, glm::vec2 to) const {
+        auto at = eyes_.playerAt();
+        return glm::distance(at, place) + glm::distance(place, to) - glm::distance(at, to) < kDetour;
+    }
+
+    /// Notes how long each building's coins have lain.
+    void noteCoins() {
+        for (auto& view : eyes_.buildings()) {
+            if (!view.building || !view.coinPad) continue;
+            if (view.building->getUnreceiveQianCount() == 0)
+                coinsSince_.erase(view.id);
+            else
+                coinsSince_.try_emplace(view.id, frame());
+        }
+    }
+
+    /// The nearest coins lying beside a building, of those that have lain at least `lyingFrames`.
+    std::optional<Errand> collect(int64_t lyingFrames = 0) {
         std::optional<Errand> best;
         float nearest = std::numeric_limits<float>::max();
         for (auto& view : eyes_.buildings()) {
             auto* building = view.building.tryGet();
             if (!building || !view.coinPad || building->getUnreceiveQianCount() == 0) continue;
+            if (lyingFrames > 0) {
+                auto since = coinsSince_.find(view.id);
+                if (since == coinsSince_.end() || frame() - since->second < lyingFrames) continue;
+            }
             auto errand = errandTo(*view.coinPad, "coins to collect");
             float d = glm::distance(errand.at, eyes_.playerAt()) + stickiness(errand);
             if (d < nearest) nearest = d, best = errand;
@@ -668,6 +701,7 @@ private:
     int stillCoins_ = 0;
     int64_t stillSince_ = 0;
     std::map<int, int64_t> seatedAt_;
+    std::map<int, int64_t> coinsSince_;        // building id → the frame its coins were first seen lying
     std::optional<int64_t> idleAtStoveSince_;  // the frame the player began to wait at a stove that does not cook
     std::map<int, int64_t> shunned_;  // stove id → the frame until which the player leaves it alone  // table id → the
                                       // frame its group was first seen seated
