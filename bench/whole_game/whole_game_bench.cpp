@@ -5,14 +5,23 @@
 //
 // The restaurant is made afresh by the game's own state code, unless EATERY_FULL_RESTAURANT names a data
 // folder holding one (as eatery-full-restaurant writes).
+//
+// The figures are medians of single frames (`median_us`), since a loaded machine stretches some frames a
+// lot; each floor also gives the game's median over its own (`game_over_floor`). When the build names a
+// stand-alone floor program (EATERY_FLOOR_PROGRAM_SOURCE), FloorProgram runs it with the same counts.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "full_restaurant.h"
 #include "host/game_host.h"
@@ -38,8 +47,30 @@ struct Counts {
     int triggers = 0;
     int people = 0;
 };
-// Counted by the game's benchmark, read by the floor's, which runs after it.
+// Counted by the game's benchmark, read by the floors', which run after it.
 Counts counted{60, 200};
+double gameMedianUs = 0;
+
+/// Times each frame on its own; the median of them is the figure.
+class FrameTimes {
+public:
+    explicit FrameTimes(std::size_t frames) { us_.reserve(frames); }
+    template <class F>
+    void time(F&& frame) {
+        auto from = std::chrono::steady_clock::now();
+        frame();
+        us_.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count());
+    }
+    double median() {
+        if (us_.empty()) return 0;
+        auto mid = us_.begin() + static_cast<std::ptrdiff_t>(us_.size() / 2);
+        std::nth_element(us_.begin(), mid, us_.end());
+        return *mid;
+    }
+
+private:
+    std::vector<double> us_;
+};
 
 /// The agents in the crowd now (a seated customer's agent is switched off and costs the crowd nothing) and
 /// the trigger volumes; `people` counts every character on the street, walking or not.
@@ -90,7 +121,10 @@ private:
 void WholeGameFrame(benchmark::State& state) {
     SettledGame game;
     counted = countWorld(game->engine());
-    for (auto _ : state) game->step();
+    FrameTimes times(kMeasuredFrames);
+    for (auto _ : state) times.time([&] { game->step(); });
+    gameMedianUs = times.median();
+    state.counters["median_us"] = gameMedianUs;
     state.counters["agents"] = counted.agents;
     state.counters["triggers"] = counted.triggers;
     state.counters["people"] = counted.people;
@@ -102,12 +136,50 @@ BENCHMARK(WholeGameFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFr
 void LibraryFloorFrame(benchmark::State& state) {
     floor_bench::LibraryFloor floor(counted.agents, counted.triggers);
     for (int i = 0; i < 120; ++i) floor.frame();  // everyone under way
-    for (auto _ : state) floor.frame();
+    FrameTimes times(kMeasuredFrames);
+    for (auto _ : state) times.time([&] { floor.frame(); });
+    double median = times.median();
+    state.counters["median_us"] = median;
+    if (median > 0) state.counters["game_over_floor"] = gameMedianUs / median;
     state.counters["agents"] = counted.agents;
     state.counters["triggers"] = counted.triggers;
     state.counters["overlaps"] = floor.overlaps();
 }
 BENCHMARK(LibraryFloorFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
+
+#ifdef EATERY_FLOOR_PROGRAM
+/// The number printed after `label` in the floor program's report, or a negative one.
+double numberAfter(const std::string& text, const std::string& label) {
+    auto at = text.find(label);
+    if (at == std::string::npos) return -1;
+    return std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
+/// The stand-alone floor program at the same counts: the medians of its crowd step and of its trigger pass,
+/// which it times apart, added up.
+void FloorProgram(benchmark::State& state) {
+    std::string command = std::string(EATERY_FLOOR_PROGRAM) + " " + std::to_string(counted.agents) + " " +
+                          std::to_string(counted.triggers);
+    std::string report;
+    for (auto _ : state) {
+        report.clear();
+        FILE* out = ::popen(command.c_str(), "r");
+        if (!out) return state.SkipWithError("the floor program did not start");
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out)) report += buffer;
+        if (::pclose(out) != 0) return state.SkipWithError("the floor program failed");
+    }
+    double crowd = numberAfter(report, "crowd median "), triggers = numberAfter(report, "triggers median ");
+    if (crowd < 0 || triggers < 0) return state.SkipWithError(("unexpected floor report: " + report).c_str());
+    state.counters["crowd_us"] = crowd;
+    state.counters["triggers_us"] = triggers;
+    state.counters["median_us"] = crowd + triggers;
+    if (crowd + triggers > 0) state.counters["game_over_floor"] = gameMedianUs / (crowd + triggers);
+    state.counters["agents"] = counted.agents;
+    state.counters["triggers"] = counted.triggers;
+}
+BENCHMARK(FloorProgram)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 /// The frame as the window draws it (the street under the main screen), without the update around it.
 void WholeGameDraw(benchmark::State& state) {

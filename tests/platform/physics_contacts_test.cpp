@@ -98,6 +98,48 @@ TEST(PhysicsContacts, AVolumeThatAppearsAroundAStandingBodyGivesEnter) {
     EXPECT_EQ(s.take(), (Lines{"man:exit:pad", "pad:exit:man"}));
 }
 
+// Nothing moves, yet a shape changes size: its authored size, a scale above it, or the walker's own capsule.
+TEST(PhysicsContacts, AShapeResizedInPlaceMeetsAndLeavesOnTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& holder, GameObject& pad, GameObject& man, bool big)> resize;
+    };
+    const std::vector<Case> cases = {
+        {"the box's size", [](GameObject&, GameObject& pad, GameObject&,
+                              bool big) { pad.getComponent<BoxCollider>()->size = glm::vec3(big ? 7.0f : 2.0f); }},
+        {"the scale of the volume's parent",
+         [](GameObject& holder, GameObject&, GameObject&, bool big) { holder.setLocalScale(glm::vec3(big ? 4 : 1)); }},
+        {"the walker's radius", [](GameObject&, GameObject&, GameObject& man,
+                                   bool big) { man.getComponent<CapsuleCollider>()->radius = big ? 2.5f : 0.4f; }},
+        {"a sphere's radius", [](GameObject&, GameObject& pad, GameObject&,
+                                 bool big) { pad.getComponent<SphereCollider>()->radius = big ? 3.0f : 1.0f; }},
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ContactScene s;
+        auto holder = s.engine.scene().create("holder");
+        auto pad = s.volume("pad", {0, 0, 0});
+        pad->setParent(holder);
+        if (std::string(test.name) == "a sphere's radius") {
+            s.engine.scene().destroy(*pad->getComponent<BoxCollider>());
+            auto sphere = pad->addComponent<SphereCollider>();
+            sphere->radius = 1.0f;
+            sphere->isTrigger = true;
+        }
+        auto man = s.walker("man", {3, 0, 0});
+        s.frames(2);
+        EXPECT_TRUE(s.take().empty());
+        test.resize(*holder, *pad, *man, true);
+        s.frames(1);
+        EXPECT_EQ(s.take().size(), 2u);  // the enter, to both sides
+        s.frames(2);
+        EXPECT_TRUE(s.take().empty());
+        test.resize(*holder, *pad, *man, false);
+        s.frames(1);
+        EXPECT_EQ(s.take(), (Lines{"pad:exit:man", "man:exit:pad"}));
+    }
+}
+
 /// Runs its action once, in its first update.
 struct OnNextUpdate : Component {
     std::function<void()> action;

@@ -31,6 +31,8 @@ public:
 
     /// False from the moment the object is destroyed, even while its memory still exists.
     bool isAlive() const { return life_->alive; }
+    /// The same identity as Ref::key() of a handle to this object, without making one.
+    const void* handleKey() const { return life_.get(); }
 
 protected:
     /// Called by the owner when the object is destroyed; memory is released later.

@@ -56,6 +56,8 @@ public:
 
 private:
     friend class PhysicsSystem;
+    /// The authored fields that size the shape, so that physics can tell an unchanged shape cheaply.
+    virtual glm::vec4 shapeFields() const = 0;
     // False once this collider's memory is released: physics may still name a destroyed collider to the
     // other side of a contact until then, and must not after.
     std::shared_ptr<bool> memory_ = std::make_shared<bool>(true);
@@ -69,6 +71,9 @@ public:
     glm::vec3 worldHalfExtents() const override;
 
     glm::vec3 size{1.0f};
+
+private:
+    glm::vec4 shapeFields() const override { return glm::vec4(size, 0.0f); }
 };
 
 class SphereCollider : public Collider {
@@ -78,6 +83,9 @@ public:
     glm::vec3 worldHalfExtents() const override;
 
     float radius = 0.5f;
+
+private:
+    glm::vec4 shapeFields() const override { return glm::vec4(radius, 0.0f, 0.0f, 0.0f); }
 };
 
 /// A capsule along one local axis (`direction`: 0 x, 1 y, 2 z); `height` includes both caps.
@@ -90,6 +98,9 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;
+
+private:
+    glm::vec4 shapeFields() const override { return glm::vec4(radius, height, static_cast<float>(direction), 0.0f); }
 };
 
 }  // namespace platform

@@ -62,6 +62,7 @@ struct ColliderProxy {
     ShapeKey shapeKey;
     uint64_t seenVersion = ~0ull;
     glm::vec3 seenCenter{0.0f};
+    glm::vec4 seenShapeFields{-1.0f};  // what shapeKey was worked out from, with seenVersion
     int layer = 0;
     bool trigger = false;
     Kind kind = Kind::Still;
@@ -119,7 +120,8 @@ ShapeKey shapeKeyOf(const Collider& c) {
     ShapeKey key;
     key.shape = c.shape();
     key.half = c.worldHalfExtents();
-    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) key.axis = std::clamp(capsule->direction, 0, 2);
+    if (key.shape == ColliderShape::Capsule)
+        key.axis = std::clamp(static_cast<const CapsuleCollider&>(c).direction, 0, 2);
     return key;
 }
 
@@ -296,7 +298,7 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
         w.remove(p);
         return;
     }
-    const void* parentKey = o.parent().key();
+    const void* parentKey = o.parentKey();
     bool reparented = p.parentKey != parentKey;
     if (p.bodiesVersion != bodiesVersion_ || reparented) {
         p.body = c.attachedRigidbody();
@@ -307,13 +309,16 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
     Kind kind = Kind::Still;
     if (auto* body = p.body.tryGet())
         kind = body->isKinematic || !body->isActiveAndEnabled() ? Kind::Kinematic : Kind::Dynamic;
-    ShapeKey key = shapeKeyOf(c);
+    uint64_t version = o.transformVersion();
+    bool moved = version != p.seenVersion || reparented || c.center != p.seenCenter;
+    // The world size follows the scales above and the authored size: unchanged while neither changed.
+    glm::vec4 fields = c.shapeFields();
+    bool sameShape = p.inWorld && !moved && fields == p.seenShapeFields;
+    ShapeKey key = sameShape ? p.shapeKey : shapeKeyOf(c);
     if (std::max({key.half.x, key.half.y, key.half.z}) <= 1e-6f) {  // scaled to nothing: nothing to touch
         w.remove(p);
         return;
     }
-    uint64_t version = o.transformVersion();
-    bool moved = version != p.seenVersion || reparented || c.center != p.seenCenter;
     bool reshaped = !(key == p.shapeKey);
     bool refile =
         !p.inWorld || reshaped || kind != p.kind || o.layer() != p.layer || c.isTrigger != p.trigger || w.refileAll;
@@ -333,6 +338,7 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
     p.object.setWorldTransform(t);
     p.seenVersion = version;
     p.seenCenter = c.center;
+    p.seenShapeFields = fields;
     if (refile) {
         p.kind = kind;
         p.layer = std::clamp(o.layer(), 0, kLayerCount - 1);

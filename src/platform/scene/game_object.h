@@ -76,6 +76,8 @@ public:
 
     // Hierarchy.
     Ref<GameObject> parent() const { return parent_ ? Ref<GameObject>(parent_) : Ref<GameObject>(); }
+    /// parent().key(), for a check made every frame.
+    const void* parentKey() const { return parent_ ? parent_->handleKey() : nullptr; }
     /// Appends this object to the new parent's children (or makes it a root). keepWorld keeps the world pose.
     void setParent(Ref<GameObject> parent, bool keepWorld = true);
     std::size_t childCount() const { return children_.size(); }
@@ -232,7 +234,13 @@ private:
     bool enabledCalled_ = false;
     bool hasNoUpdate_ = false;
     bool hasNoLateUpdate_ = false;
-    uint64_t order_ = 0;  // creation order, for the first-frame queue and frame hooks
+    bool queued_ = false;  // waits for its first frame
+    // On the scene's lists of what the frame calls (see Scene): set on the way in, cleared on the way out.
+    bool inUpdating_ = false;
+    bool inLateUpdating_ = false;
+    bool inStartable_ = false;
+    uint64_t order_ = 0;       // creation order, for the frame hooks
+    uint64_t queueOrder_ = 0;  // when its creation hooks ran, for the first-frame queue
 };
 
 }  // namespace platform

@@ -18,7 +18,9 @@ Scene::~Scene() {
     auto all = roots();
     for (auto& r : all) destroy(r);
     components_.clear();
-    pendingStart_.clear();
+    updating_.clear();
+    lateUpdating_.clear();
+    startable_.clear();
     graveyardObjects_.clear();
     graveyardComponents_.clear();
     roots_.clear();
@@ -61,7 +63,8 @@ void Scene::registerComponent(Component& c) {
 }
 
 void Scene::runCreationHooks(Component& c) {
-    pendingStart_.push_back(&c);
+    c.queued_ = true;
+    c.queueOrder_ = nextQueued_++;
     c.awoken_ = true;
     guarded("awake", [&] { c.awake(); });
     if (!c.destroyed_ && c.isActiveAndEnabled()) noteEnabledChanged(c, true);
@@ -70,6 +73,9 @@ void Scene::runCreationHooks(Component& c) {
 void Scene::noteEnabledChanged(Component& c, bool nowActive) {
     if (nowActive) {
         c.enabledCalled_ = true;
+        if (!c.hasNoUpdate_) enlist(updating_, &Component::inUpdating_, c, &Component::order_);
+        if (!c.hasNoLateUpdate_) enlist(lateUpdating_, &Component::inLateUpdating_, c, &Component::order_);
+        if (c.queued_ && !c.started_) enlist(startable_, &Component::inStartable_, c, &Component::queueOrder_);
         guarded("onEnable", [&] { c.onEnable(); });
     } else if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -160,38 +166,82 @@ void Scene::clearNonPersistent() {
         if (!r->persistent()) destroy(r);
 }
 
-void Scene::runStarts() {
-    // Components added by a first-frame hook get theirs in the same pass, after those before them.
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (!c || c->destroyed_ || c->started_) {
-            pendingStart_[i] = nullptr;
+void Scene::enlist(std::vector<Component*>& list, bool Component::*flag, Component& c, uint64_t Component::*key) {
+    if (c.*flag) return;
+    c.*flag = true;
+    ++enlisted_;
+    // Usually the newest component, or one of a few that turned active this frame.
+    auto at = std::upper_bound(list.begin(), list.end(), c.*key,
+                               [key](uint64_t k, const Component* other) { return k < other->*key; });
+    list.insert(at, &c);
+}
+
+template <class Key, class Due, class Call>
+void Scene::walk(std::vector<Component*>& list, Key key, Due due, Call call) {
+    for (std::size_t i = 0; i < list.size();) {
+        Component* c = list[i];
+        if (!due(*c)) {
+            ++i;
             continue;
         }
-        if (!c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        pendingStart_[i] = nullptr;
-        guarded("start", [&] { c->start(); });
+        uint64_t at = c->*key, seen = enlisted_;
+        call(*c);
+        if (enlisted_ == seen) {
+            ++i;
+            continue;
+        }
+        // The hook turned components active: carry on after this one, wherever it now is.
+        i = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), at,
+                                                      [key](uint64_t k, const Component* o) { return k < o->*key; }) -
+                                     list.begin());
     }
-    std::erase(pendingStart_, nullptr);
+}
+
+void Scene::runStarts() {
+    // Components added by a first-frame hook get theirs in the same pass, after those before them.
+    walk(
+        startable_, &Component::queueOrder_,
+        [](Component& c) { return !c.destroyed_ && !c.started_ && c.isActiveAndEnabled(); },
+        [](Component& c) {
+            c.started_ = true;
+            guarded("start", [&] { c.start(); });
+        });
+    std::erase_if(startable_, [](Component* c) {
+        bool stays = !c->destroyed_ && !c->started_ && c->enabledCalled_;
+        if (!stays) c->inStartable_ = false;
+        return !stays;
+    });
 }
 
 void Scene::runUpdates() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->hasNoUpdate_ || c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
-        guarded("update", [&] { c->update(); });
-    }
+    // What is created during the pass waits for the next frame (it has not started either).
+    const uint64_t limit = nextOrder_;
+    walk(
+        updating_, &Component::order_,
+        [limit](Component& c) {
+            return c.order_ < limit && !c.hasNoUpdate_ && !c.destroyed_ && c.started_ && c.isActiveAndEnabled();
+        },
+        [](Component& c) { guarded("update", [&] { c.update(); }); });
+    std::erase_if(updating_, [](Component* c) {
+        bool stays = !c->destroyed_ && !c->hasNoUpdate_ && c->enabledCalled_;
+        if (!stays) c->inUpdating_ = false;
+        return !stays;
+    });
 }
 
 void Scene::runLateUpdates() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->hasNoLateUpdate_ || c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
-        guarded("lateUpdate", [&] { c->lateUpdate(); });
-    }
+    const uint64_t limit = nextOrder_;
+    walk(
+        lateUpdating_, &Component::order_,
+        [limit](Component& c) {
+            return c.order_ < limit && !c.hasNoLateUpdate_ && !c.destroyed_ && c.started_ && c.isActiveAndEnabled();
+        },
+        [](Component& c) { guarded("lateUpdate", [&] { c.lateUpdate(); }); });
+    std::erase_if(lateUpdating_, [](Component* c) {
+        bool stays = !c->destroyed_ && !c->hasNoLateUpdate_ && c->enabledCalled_;
+        if (!stays) c->inLateUpdating_ = false;
+        return !stays;
+    });
 }
 
 void Scene::forEachActive(const char* what, const std::function<void(Component&)>& f) {
@@ -207,7 +257,9 @@ void Scene::freeDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pendingStart_, [](Component* c) { return !c || c->destroyed_; });
+    std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(lateUpdating_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(startable_, [](Component* c) { return c->destroyed_; });
     std::erase_if(deferred_, [](Component* c) { return c->destroyed_; });
     for (Component* c : destroyedInLiveObjects_) {
         GameObject* o = c->object_;

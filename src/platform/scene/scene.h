@@ -85,6 +85,11 @@ public:
     void endDeferredHooks();
 
 private:
+    /// Calls `call` on each component of `list` (kept in `key` order) that passes `due` when its turn comes.
+    /// A component added to the list during the walk, behind the one running, is reached in the same walk.
+    template <class Key, class Due, class Call>
+    void walk(std::vector<Component*>& list, Key key, Due due, Call call);
+    void enlist(std::vector<Component*>& list, bool Component::*flag, Component& c, uint64_t Component::*key);
     void runCreationHooks(Component& c);
     void markDestroyed(GameObject& object);
     void markDestroyed(Component& component);
@@ -92,7 +97,15 @@ private:
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // creation order; dead entries removed at freeDestroyed
-    std::vector<Component*> pendingStart_;
+    // What the frame calls: most components sit on inactive objects (pools, closed buildings, hidden
+    // screens), so the frame walks only those that became active and enabled. A list keeps a component from
+    // the moment it turns active (each turn is announced through noteEnabledChanged) until a walk finds it
+    // inactive, destroyed, started (for the first-frame queue) or without a hook of its own.
+    std::vector<Component*> updating_;      // creation order
+    std::vector<Component*> lateUpdating_;  // creation order
+    std::vector<Component*> startable_;     // queue order: waiting for the first frame and active
+    uint64_t enlisted_ = 0;                 // bumped by every addition, so that a walk can find its place again
+    uint64_t nextQueued_ = 0;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     std::vector<Component*> destroyedInLiveObjects_;
