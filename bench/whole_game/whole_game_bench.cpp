@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,20 @@ public:
 private:
     std::vector<double> us_;
 };
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), mid, values.end());
+    return *mid;
+}
+
+/// The processor time the calling thread has used, in microseconds.
+double threadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 /// The agents in the crowd now (a seated customer's agent is switched off and costs the crowd nothing) and
 /// the trigger volumes; `people` counts every character on the street, walking or not.
@@ -189,11 +204,21 @@ void WholeGameDraw(benchmark::State& state) {
     if (auto* ui = engine.findSystem<platform::ui::UiSystem>()) platform::ui::connectToRenderer(*ui, renderer);
     renderer.drawFrame();  // the first frame uploads the street's meshes and pictures
     if (!renderer.isOpen()) return state.SkipWithError(("no GL context: " + renderer.error()).c_str());
+    std::vector<double> us, cpuUs;
+    us.reserve(kDrawnFrames);
+    cpuUs.reserve(kDrawnFrames);
     for (auto _ : state) {
         game->step();
+        double cpuFrom = threadCpuUs();
         renderer.drawFrame();
+        cpuUs.push_back(threadCpuUs() - cpuFrom);
         state.SetIterationTime(renderer.stats().drawMs / 1000);
+        us.push_back(renderer.stats().drawMs * 1000);
     }
+    // The wall time of the frame, and the part of it the calling thread spends working (sending the frame:
+    // the software rasteriser shades vertices and sorts triangles into tiles on the caller's thread).
+    state.counters["median_us"] = medianOf(us);
+    state.counters["sender_cpu_us"] = medianOf(cpuUs);
     state.counters["draw_calls"] = static_cast<double>(renderer.stats().drawCalls);
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
