@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "channel/ads/ad_points.h"
+#include "channel/recording/video_recorder.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/ui/director.h"
@@ -18,6 +19,7 @@
 #include "screens/panels/daily_quests.h"
 #include "screens/panels/dog_house_screen.h"
 #include "screens/panels/main_screen.h"
+#include "screens/panels/panel_event_dialog.h"
 #include "screens/panels/recruit_screen.h"
 #include "screens/panels/shop_screen.h"
 #include "screens/widgets/hud/custom_gold_bar_main.h"
@@ -400,4 +402,155 @@ TEST(MainScreenRules, TheDogHouseAndTheShopAreReportedMissingAndTheDogHousePause
     EXPECT_GE(reported("screen ui://shop/PanelShop"), 1);
     EXPECT_FALSE(Director::isWaiting(Director::kOpenPanelRouter));
     EXPECT_FALSE(stage->isPaused());
+}
+
+// Up to three waiting events show, oldest first; only the new one's tip rises from 800 below, and a tip
+// taken away by its event's end leaves the others showing the rest.
+TEST(MainScreenRules, TheEventTipsShowTheWaitingEventsAndOnlyTheNewOneRises) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    std::vector<platform::Ref<CustomHubEventTip>> tips = {main->customEventTip1, main->customEventTip2,
+                                                          main->customEventTip3};
+    auto shownIds = [&] {
+        std::vector<std::string> ids;
+        for (auto& tip : tips)
+            if (tip->shown()) ids.push_back(tip->currEventId.value_or("?"));
+        return ids;
+    };
+    EXPECT_EQ(shownIds(), std::vector<std::string>{});
+    std::vector<glm::vec2> homes;
+    for (auto& tip : tips) homes.push_back(tip->position());
+    mgrEvent::addRandomEvent("9002");
+    game.run(1s);
+    mgrEvent::addRandomEvent("9003");
+    game.step(2);
+    EXPECT_FLOAT_EQ(tips[0]->position().y, homes[0].y) << "the older tip stays put";
+    EXPECT_GT(tips[1]->position().y, homes[1].y + 700) << "the new tip starts 800 below";
+    game.run(0.7s);
+    EXPECT_FLOAT_EQ(tips[1]->position().y, homes[1].y);
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"9002", "9003"}));
+    mgrEvent::removeRandomEvent("9002");
+    game.step(2);
+    EXPECT_EQ(shownIds(), std::vector<std::string>{"9003"});
+
+    auto check = platform::ui::checkTap(game.engine().system<platform::ui::UiSystem>(), *tips[0]);
+    ASSERT_TRUE(check.ok) << check.why;
+    game.tap(check.point);
+    game.run(2s);
+    auto dialog = Director::findPanel<PanelEventDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->ctx);
+    EXPECT_EQ(dialog->ctx->eventId, "9003");
+}
+
+// Each building's word guide shows once in the save's life; one with no words is marked and shows nothing.
+TEST(MainScreenRules, ABuildingsWordGuideShowsOnceWithItsLineBreaks) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto& guide = *main->componentBuildWordGuide;
+    auto text = guide.findChildAs<platform::ui::TextField>("text");
+    ASSERT_TRUE(text);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_BUILDING_CAMERA_WORD_GUIDE, std::string("8101"));
+    game.run(1s);
+    EXPECT_TRUE(mgrGame::isBuildingCameraWordGuided("8101"));
+    EXPECT_FLOAT_EQ(guide.scale().x, 0);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_BUILDING_CAMERA_WORD_GUIDE, std::string("8102"));
+    game.run(1s);
+    EXPECT_FLOAT_EQ(guide.scale().x, 1);
+    EXPECT_EQ(text->text(), "把生羊肉串放上烤炉，\n站到炉子后面就能烤");
+    game.run(3s);
+    EXPECT_FLOAT_EQ(guide.scale().x, 0);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_BUILDING_CAMERA_WORD_GUIDE, std::string("8102"));
+    game.run(1s);
+    EXPECT_FLOAT_EQ(guide.scale().x, 0) << "shown once";
+    game.restart();
+    auto again = mainScreenOf(game);
+    EXPECT_TRUE(mgrGame::isBuildingCameraWordGuided("8102"));
+}
+
+// The coins just collected pop up, a second collection restarting it with its own amount; a loss of coins or
+// reputation pops up its own "-n", and a loss of anything else shows nothing.
+TEST(MainScreenRules, TheGainAndLossPopUpsShowTheirAmounts) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto label = [](platform::Ref<platform::ui::Component>& tip) {
+        return tip->findChildAs<platform::ui::TextField>("label")->text();
+    };
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_MAIN_ROLE_RECEIVE_MONEY, 30);
+    game.run(0.3s);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_MAIN_ROLE_RECEIVE_MONEY, 45);
+    game.run(0.4s);
+    EXPECT_EQ(label(main->comMoneyTip), "45");
+    EXPECT_GT(main->comMoneyTip->scale().x, 0) << "the second restarted it: the first would have ended";
+    game.run(0.3s);
+    EXPECT_FLOAT_EQ(main->comMoneyTip->scale().x, 0);
+
+    struct Case {
+        const char* item;
+        int count;
+        const char* coins;  // the coin pop-up's label afterwards, "" when it did not show
+        const char* rep;
+    };
+    const Case cases[] = {{"2", 12, "-12", ""}, {"5", -3, "", "-3"}, {"2", 0, "-0", ""}, {"3", 9, "", ""}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.count));
+        for (auto* tip : {main->comReduceMoneyTip.tryGet(), main->comReduceRepTip.tryGet()}) {
+            tip->findChildAs<platform::ui::TextField>("label")->setText("");
+            tip->setScale({0, 0});
+        }
+        ItemInfo lost;
+        lost.itemId = c.item;
+        lost.count = c.count;
+        QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_REDUCE_ITEM_COUNT, lost);
+        game.run(0.5s);
+        EXPECT_EQ(label(main->comReduceMoneyTip), c.coins);
+        EXPECT_EQ(label(main->comReduceRepTip), c.rep);
+        EXPECT_EQ(main->comReduceMoneyTip->scale().x > 0, *c.coins != 0);
+        EXPECT_EQ(main->comReduceRepTip->scale().x > 0, *c.rep != 0);
+        game.run(1.5s);
+        EXPECT_FLOAT_EQ(main->comReduceMoneyTip->scale().x, 0);
+        EXPECT_FLOAT_EQ(main->comReduceRepTip->scale().x, 0);
+    }
+}
+
+// The video button starts a recording, keeps one shorter than five seconds running with a tip, stops a longer
+// one and shares it; its face follows the recorder's status.
+TEST(MainScreenRules, TheVideoButtonRecordsStopsAndShares) {
+    Game game{introSeenSave(), Channel{}.set("channelInfo/isSupportRecordShare", true)};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto& button = *main->buttonVideoShare;
+    ASSERT_TRUE(button.shown());
+    auto face = [&] {
+        std::string shown;
+        for (const char* child : {"start", "videoing", "publish"})
+            if (auto node = button.findChild(child); node && node->visible()) shown += child;
+        return shown;
+    };
+    auto press = [&] {
+        auto check = platform::ui::checkTap(game.engine().system<platform::ui::UiSystem>(), button);
+        ASSERT_TRUE(check.ok) << check.why;
+        game.tap(check.point);
+        game.run(0.5s);
+    };
+    EXPECT_EQ(face(), "start");
+    press();
+    EXPECT_EQ(mgrVideoRecorder::recordStatus(), mgrVideoRecorder::RECORD_STATUS::RECORDING);
+    EXPECT_EQ(face(), "videoing");
+    game.run(2s);
+    press();
+    EXPECT_EQ(mgrVideoRecorder::recordStatus(), mgrVideoRecorder::RECORD_STATUS::RECORDING) << "too short";
+    game.run(5s);
+    press();
+    EXPECT_EQ(mgrVideoRecorder::recordStatus(), mgrVideoRecorder::RECORD_STATUS::RECORD_FINISH);
+    EXPECT_EQ(face(), "publish");
+    game.sdk()->takeSent();
+    press();
+    bool shared = false;
+    for (auto& text : game.sdk()->takeSent()) shared |= text.find("/c/shareGameVideo") != std::string::npos;
+    EXPECT_TRUE(shared);
+    EXPECT_EQ(face(), "start");
 }
