@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "platform/fx/billboards.h"
 #include "platform/render/camera.h"
@@ -19,7 +20,17 @@
 namespace platform::render {
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 300 es
+// Lit: a cool sky and a warm ground bounce from the normal, the warm sun through the shadow map, which is
+// read with filtered taps for a soft edge. Vertex alpha is how much a part glows (coals, lanterns). Unlit
+// shows its colours as they are; the ghost is a see-through tint, premultiplied like all blending. Each is
+// its own build of the shaders, since the software rasteriser runs both sides of every branch.
+//
+// The light of a point is worked out at the corners and only the sun's shadow is read for each pixel: the
+// colour is `lit + visible * shaded`, the part the shadow takes away being `shaded`. The models are flat
+// faces and broad curves lit by a sun and a sky without highlights, so corners light them much as pixels
+// would, and a frame has many more pixels than its models have corners: the software rasteriser's threads
+// spend most of the frame on pixels.
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -27,27 +38,6 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-out vec3 vNormal;
-out vec4 vColor;
-out vec4 vShadow;
-void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vShadow = uLightViewProj * world;
-    gl_Position = uViewProj * world;
-}
-)";
-
-// Lit: a cool sky and a warm ground bounce from the normal, the warm sun through the shadow map, which is
-// read with a few filtered taps for a soft edge. Vertex alpha is how much a part glows (coals, lanterns).
-// Unlit shows its colours as they are; the ghost is a see-through tint, premultiplied like all blending.
-// Each is its own build of the shader, since the software rasteriser runs both sides of every branch.
-constexpr const char* kMeshFragment = R"(
-precision highp float;
-precision highp sampler2DShadow;
-uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSky;
@@ -55,42 +45,57 @@ uniform vec3 uGround;
 uniform float uShadowStrength;
 uniform vec4 uTint;
 uniform float uEmission;
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vShadow;
-out vec4 outColor;
-
-float sunVisible(vec4 s) {
-    vec3 p = s.xyz / s.w * 0.5 + 0.5;
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.6, -0.25) * uShadowTexel, p.z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.25) * uShadowTexel, p.z));
-    return sum * 0.5;
-}
-
+out vec3 vLit;
+out vec3 vShaded;
+out vec3 vShadow;
 void main() {
-    vec3 base = vColor.rgb * uTint.rgb;
+    vec4 world = uModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+    vec3 base = aColor.rgb * uTint.rgb;
+    vShaded = vec3(0.0);
+    vShadow = vec3(0.0);
 #if MODE == 2
-    outColor = vec4(base * uTint.a, uTint.a);
+    vLit = base * uTint.a;
 #else
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    // Only faces turned to the camera are drawn, so the normal is the outward one.
+    vec3 n = normalize(uNormalMatrix * aNormal);
     float facing = max(dot(n, uToSun), 0.0);
 #if MODE == 3
-    vec3 ghost = mix(vColor.rgb, uTint.rgb, 0.65) * (0.8 + 0.35 * facing);
-    outColor = vec4(ghost * uTint.a, uTint.a);
+    vLit = mix(aColor.rgb, uTint.rgb, 0.65) * (0.8 + 0.35 * facing) * uTint.a;
 #else
+    // In full shadow the sun gives (1 - strength) of its light and the sky 0.8 of its own.
+    vec3 sun = uSunColor * facing;
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    float glow = clamp(max(1.0 - aColor.a, uEmission), 0.0, 1.0);
+    vLit = base * ((ambient * 0.8 + sun * (1.0 - uShadowStrength)) * (1.0 - glow) + 1.2 * glow);
+    vShaded = base * (ambient * 0.2 + sun * uShadowStrength) * (1.0 - glow);
+    // The sun's view is orthographic: its depth and place need no division and go straight between corners.
+    vShadow = (uLightViewProj * world).xyz * 0.5 + 0.5;
+#endif
+#endif
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform vec4 uTint;
+in vec3 vLit;
+in vec3 vShaded;
+in vec3 vShadow;
+out vec4 outColor;
+
+void main() {
 #if MODE == 0
-    float visible = sunVisible(vShadow);
+    float visible = 0.5 * (texture(uShadowMap, vec3(vShadow.xy + vec2(-0.6, -0.25) * uShadowTexel, vShadow.z)) +
+                           texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, 0.25) * uShadowTexel, vShadow.z)));
+    outColor = vec4(vLit + visible * vShaded, 1.0);
+#elif MODE == 1
+    outColor = vec4(vLit + vShaded, 1.0);
 #else
-    float visible = 1.0;
-#endif
-    float sun = facing * mix(1.0 - uShadowStrength, 1.0, visible);
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * mix(0.8, 1.0, visible);
-    vec3 c = base * (ambient + uSunColor * sun);
-    float glow = max(1.0 - vColor.a, uEmission);
-    c = mix(c, base * 1.2, clamp(glow, 0.0, 1.0));
-    outColor = vec4(c, 1.0);
-#endif
+    outColor = vec4(vLit, uTint.a);
 #endif
 }
 )";
@@ -256,10 +261,11 @@ ScenePainter::~ScenePainter() {
 }
 
 bool ScenePainter::init(std::string& error) {
-    for (int mode = 0; mode < kMeshModes; ++mode)
-        if (!mesh_[mode].build(kMeshVertex,
-                               "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kMeshFragment))
+    for (int mode = 0; mode < kMeshModes; ++mode) {
+        const std::string head = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n";
+        if (!mesh_[mode].build(head + kMeshVertex, head + kMeshFragment))
             return error = "mesh shader: " + mesh_[mode].error(), false;
+    }
     if (!depth_.build(kDepthVertex, kDepthFragment)) return error = "shadow shader: " + depth_.error(), false;
     if (!quad_.build(kQuadVertex, kQuadFragment)) return error = "sprite shader: " + quad_.error(), false;
 
