@@ -121,6 +121,38 @@ TEST(PhysicsBodies, ThePlayerTouchingACoinStartsOneCollisionThatEndsWhenHeLeaves
     EXPECT_EQ(log->ends, 1);
 }
 
+struct VolumeLog : Component {
+    int enters = 0, stays = 0, exits = 0;
+    void onTriggerEnter(Collider&) override { ++enters; }
+    void onTriggerStay(Collider&) override { ++stays; }
+    void onTriggerExit(Collider&) override { ++exits; }
+};
+
+// A body moved by physics alone: it falls into a volume, rests there asleep (and is still inside it every
+// step), and falls out once its floor goes.
+TEST(PhysicsBodies, AFallingCoinEntersAVolumeStaysInsideAtRestAndLeavesWhenItFallsOn) {
+    BodyScene s;
+    auto floor = s.box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto volume = s.box("volume", {0, 0.5f, 0}, {2, 1, 2}, true);
+    auto log = volume->addComponent<VolumeLog>();
+    auto coin = s.coin({0, 4, 0});
+    s.seconds(0.2);
+    EXPECT_EQ(log->enters, 0);
+    s.seconds(2);
+    ASSERT_TRUE(coin->getComponent<Rigidbody>()->isSleeping());
+    EXPECT_EQ(log->enters, 1);
+    int stays = log->stays;
+    s.frames(30);
+    EXPECT_EQ(log->stays, stays + 30);
+    EXPECT_EQ(log->exits, 0);
+
+    s.engine.scene().destroy(floor);
+    s.seconds(1);
+    EXPECT_LT(coin->position().y, -1.0f);
+    EXPECT_EQ(log->exits, 1);
+    EXPECT_EQ(log->enters, 1);
+}
+
 TEST(PhysicsRaycast, HitsTheNearestColliderTriggersIncludedAndHonoursTheMask) {
     BodyScene s;
     auto volume = s.box("volume", {0, 0, 5}, {2, 2, 2}, true);

@@ -31,6 +31,7 @@
 #include "stage/staff/front_assistant_manager.h"
 #include "stage/stage_base.h"
 #include "stage/story_events.h"
+#include "support/returning_player.h"
 
 namespace {
 
@@ -40,18 +41,11 @@ using play::DriveGame;
 using play::DriveSettings;
 
 /// A player past the guided start with the guide's buildings (and these) open and a few coins.
-std::string saveWith(const std::vector<std::string>& more = {}) {
-    Json game = {{"bShowStartAni", true}, {"bFirstGuidePlayer", true}, {"bAllStageGuideCompleted", true}};
-    for (auto& id : {"8101", "8102", "8103", "8106"}) game["unlockedBuildingIdDict"][id] = true;
-    for (auto& id : more) game["unlockedBuildingIdDict"][id] = true;
-    for (int step = 200; step <= 210; ++step) game["completedStageGuideDict"][std::to_string(step)] = true;
-    Json items = {{"2", {{"amount", 100}, {"bRepeated", false}}}};
-    Json save = {{"__version__", "1"},
-                 {"__age__", "1"},
-                 {"__files__", ""},
-                 {"mgrGame", game.dump()},
-                 {"items_data", items.dump()}};
-    return save.dump();
+std::string saveWith(const std::vector<int>& more = {}) {
+    returning_player::Progress progress{
+        .buildings = {8101, 8102, 8103, 8106}, .coins = 100, .guideStepsRecorded = true};
+    progress.buildings.insert(progress.buildings.end(), more.begin(), more.end());
+    return returning_player::saveText(progress);
 }
 
 std::vector<Ref<table3Script>> tables() {
@@ -157,7 +151,7 @@ struct Incident {
     std::function<double(const Watch&)> came;
     std::function<double(const Watch&)> touched;  // when the player's touch answered it (a tap, a catch)
     std::function<bool(const Watch&)> answered;
-    std::vector<std::string> buildings = {};
+    std::vector<int> buildings = {};
     std::function<void()> setUp = [] {};
 };
 
@@ -185,14 +179,14 @@ TEST(IncidentsPlay, EachIncidentIsAnsweredByTouch) {
          [](const Watch&) { return 0.0; },
          [](const Watch& w) { return w.tapped("tired"); },
          [](const Watch& w) { return w.tapped("tired") >= 0 && !anyTired(); },
-         {"8110"},
+         {8110},
          [] { mgrFrontAssistant::tryAddAssistant(300, true, false); }},
         {"tired-chef",
          R"({"role_db":{"320":{"defaultEnergy":2,"fullEnergyDur":5}}})",
          [](const Watch&) { return 0.0; },
          [](const Watch& w) { return w.tapped("tired"); },
          [](const Watch& w) { return w.tapped("tired") >= 0 && !anyTired(); },
-         {"8110"},
+         {8110},
          [] { mgrChef::tryAddChef(320, true, false); }},
         // A mouse after every group; the player runs into it.
         {"mouse", R"({"mouse_event_config_db":{"1":{"ratio":100,"genMouseServicedTableCustomerCount":1}}})",
@@ -269,11 +263,10 @@ TEST(IncidentsPlay, TheOffersAreTakenByVideoOrClosed) {
     for (bool ads : {true, false}) {
         SCOPED_TRACE(ads ? "taking offers" : "no videos");
         // With the recruit desk open the main screen shows the visitor-group button.
-        DriveGame game{ads ? "offers-ads" : "offers", DriveSettings{.channelPatch = "",
-                                                                    .width = 576,
-                                                                    .height = 1024,
-                                                                    .seed = 3,
-                                                                    .save = saveWith({"8104", "8105", "8110"})}};
+        DriveGame game{
+            ads ? "offers-ads" : "offers",
+            DriveSettings{
+                .channelPatch = "", .width = 576, .height = 1024, .seed = 3, .save = saveWith({8104, 8105, 8110})}};
         game.ask(R"({"do":"run","seconds":8,"until_screen":"PanelGame"})");
         game.ask(R"({"do":"sdk"})");
         if (!ads) game.ask(R"({"do":"open","screen":"PanelVisitorGroup"})");

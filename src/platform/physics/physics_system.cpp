@@ -61,6 +61,7 @@ struct ColliderProxy {
     std::unique_ptr<btCollisionShape> shape;
     ShapeKey shapeKey;
     uint64_t seenVersion = ~0ull;
+    uint64_t placements = 0;  // bumped whenever Bullet's copy of the pose or the shape changes
     glm::vec3 seenCenter{0.0f};
     glm::vec4 seenShapeFields{-1.0f};  // what shapeKey was worked out from, with seenVersion
     int layer = 0;
@@ -144,25 +145,82 @@ std::unique_ptr<btCollisionShape> makeShape(const ShapeKey& key) {
     return nullptr;
 }
 
-/// Components that hear a collider's contacts, taken before any of them runs.
-std::vector<Ref<Component>> listeners(const ColliderProxy& side) {
-    std::vector<Ref<Component>> out;
+/// Components that hear a collider's contacts, taken before any of them runs. A component's memory lasts
+/// until the end of the frame, after every delivery, so the list holds plain pointers and each is asked
+/// whether it was destroyed meanwhile before its turn.
+void listeners(const ColliderProxy& side, std::vector<Component*>& out) {
+    out.clear();
     auto collect = [&](const GameObject& object) {
         for (auto& c : object.components())
-            if (!c->destroyed() && c->isActiveAndEnabled()) out.emplace_back(c.get());
+            if (!c->destroyed() && c->isActiveAndEnabled()) out.push_back(c.get());
     };
     const GameObject& own = side.raw->gameObject();
     collect(own);
     if (auto* body = side.body.tryGet(); body && &body->gameObject() != &own) collect(body->gameObject());
-    return out;
 }
 
-/// The trigger pairs that overlap at this step, found while the world looks for contacts.
-thread_local std::vector<std::pair<ColliderProxy*, ColliderProxy*>>* triggerOverlaps = nullptr;
+/// The lists of listeners, one for each delivery under way (a contact callback that leads to another
+/// delivery gets a list of its own), kept from step to step.
+struct ListenerLists {
+    std::vector<std::unique_ptr<std::vector<Component*>>> lists;
+    std::size_t inUse = 0;
+};
+thread_local ListenerLists listenerLists;
+
+struct BorrowedList {
+    std::vector<Component*>& list;
+    BorrowedList() : list(take()) {}
+    ~BorrowedList() { --listenerLists.inUse; }
+    static std::vector<Component*>& take() {
+        auto& pool = listenerLists;
+        if (pool.inUse == pool.lists.size()) pool.lists.push_back(std::make_unique<std::vector<Component*>>());
+        return *pool.lists[pool.inUse++];
+    }
+};
+
+/// A trigger pair's answer at one step, and the placements of both sides it was worked out for.
+struct TriggerAnswer {
+    uint64_t lo = 0, hi = 0;  // the ids of the two sides, lower first
+    uint64_t loPlacements = 0, hiPlacements = 0;
+    bool overlap = false;
+    bool operator<(const TriggerAnswer& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+};
+
+/// What the world's contact pass reads and fills for the trigger pairs: the pairs that overlap at this
+/// step, the answers of the last step (sorted) and those of this one.
+struct TriggerPass {
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> overlaps;
+    std::vector<TriggerAnswer> last, now;
+};
+thread_local TriggerPass* triggerPass = nullptr;
+
+/// Whether two convex trigger-side shapes overlap, as the last step answered if neither moved since.
+bool triggerOverlap(const btCollisionObject* a, const btCollisionObject* b, const ColliderProxy& pa,
+                    const ColliderProxy& pb) {
+    const ColliderProxy& lo = pa.id < pb.id ? pa : pb;
+    const ColliderProxy& hi = pa.id < pb.id ? pb : pa;
+    TriggerAnswer answer{lo.id, hi.id, lo.placements, hi.placements};
+    auto& last = triggerPass->last;
+    auto seen = std::lower_bound(last.begin(), last.end(), answer);
+    if (seen != last.end() && seen->lo == answer.lo && seen->hi == answer.hi &&
+        seen->loPlacements == answer.loPlacements && seen->hiPlacements == answer.hiPlacements) {
+        answer.overlap = seen->overlap;
+    } else {
+        const auto* convexA = static_cast<const btConvexShape*>(a->getCollisionShape());
+        const auto* convexB = static_cast<const btConvexShape*>(b->getCollisionShape());
+        btGjkEpaSolver2::sResults result;
+        bool apart = btGjkEpaSolver2::Distance(convexA, a->getWorldTransform(), convexB, b->getWorldTransform(),
+                                               btVector3(1, 0, 0), result);
+        answer.overlap = !apart || result.distance < convexA->getMargin() + convexB->getMargin();
+    }
+    triggerPass->now.push_back(answer);
+    return answer.overlap;
+}
 
 /// A trigger needs only to know whether the shapes overlap, not how deep or where: the distance of their
 /// cores (GJK alone) against their margins answers that, where a contact manifold would run the
-/// penetration-depth solver on every overlap. Solid pairs keep Bullet's full contacts.
+/// penetration-depth solver on every overlap. A pair where neither side moved keeps its last answer (coins
+/// at rest on a table, a customer seated in a volume). Solid pairs keep Bullet's full contacts.
 void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -170,15 +228,10 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     ColliderProxy* pb = proxyOf(b);
     const auto* shapeA = a->getCollisionShape();
     const auto* shapeB = b->getCollisionShape();
-    if (!triggerOverlaps || !pa || !pb || !(pa->trigger || pb->trigger) || !shapeA->isConvex() || !shapeB->isConvex())
+    if (!triggerPass || !pa || !pb || !(pa->trigger || pb->trigger) || !shapeA->isConvex() || !shapeB->isConvex())
         return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     if (!dispatcher.needsCollision(a, b)) return;
-    const auto* convexA = static_cast<const btConvexShape*>(shapeA);
-    const auto* convexB = static_cast<const btConvexShape*>(shapeB);
-    btGjkEpaSolver2::sResults result;
-    bool apart = btGjkEpaSolver2::Distance(convexA, a->getWorldTransform(), convexB, b->getWorldTransform(),
-                                           btVector3(1, 0, 0), result);
-    if (!apart || result.distance < convexA->getMargin() + convexB->getMargin()) triggerOverlaps->emplace_back(pa, pb);
+    if (triggerOverlap(a, b, *pa, *pb)) triggerPass->overlaps.emplace_back(pa, pb);
 }
 
 }  // namespace
@@ -197,7 +250,8 @@ struct PhysicsSystem::World {
     uint64_t seenStillVersion = 1;  // sleeping bodies wake when the still world changes under them
     bool refileAll = false;
 
-    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> triggerOverlaps;
+    TriggerPass triggers;
+    std::vector<ColliderProxy*> carried;
 
     World() {
         world.setForceUpdateAllAabbs(false);
@@ -336,6 +390,7 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
     glm::quat q = o.rotation();
     btTransform t(btQuaternion(q.x, q.y, q.z, q.w), toBt(o.transformPoint(c.center)));
     p.object.setWorldTransform(t);
+    ++p.placements;
     p.seenVersion = version;
     p.seenCenter = c.center;
     p.seenShapeFields = fields;
@@ -403,6 +458,7 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
             glm::quat cq = c.gameObject().rotation();
             p->object.setWorldTransform(
                 btTransform(btQuaternion(cq.x, cq.y, cq.z, cq.w), toBt(c.gameObject().transformPoint(c.center))));
+            ++p->placements;
             world_->world.updateSingleAabb(&p->object);
         }
     };
@@ -464,9 +520,10 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
     }
 }
 
-bool PhysicsSystem::moveBodies(double dt) {
+bool PhysicsSystem::moveBodies(double dt, std::vector<ColliderProxy*>& carried) {
     auto& w = *world_;
     bool moved = false;
+    carried.clear();
     std::erase_if(w.bodies, [](const Ref<Rigidbody>& b) { return !b; });
     bool stillChanged = w.stillVersion != w.seenStillVersion;
     w.seenStillVersion = w.stillVersion;
@@ -476,9 +533,12 @@ bool PhysicsSystem::moveBodies(double dt) {
         GameObject& o = body.gameObject();
         if (o.transformVersion() != body.seenTransformVersion_ || stillChanged) body.wakeUp();
         if (!body.sleeping_) {
+            if (!moved)
+                for (auto& p : w.proxies)
+                    if (p->inWorld && p->bodyKey) carried.push_back(p.get());
             std::vector<ColliderProxy*> parts;
-            for (auto& p : w.proxies)
-                if (p->inWorld && p->bodyKey == ref.key()) parts.push_back(p.get());
+            for (ColliderProxy* p : carried)
+                if (p->bodyKey == ref.key()) parts.push_back(p);
             moveBody(body, parts, dt);
             moved = true;
         }
@@ -493,9 +553,10 @@ void PhysicsSystem::deliver(ColliderProxy& self, ColliderProxy& other, int event
     // A destroyed collider's own object still hears the exit while that object lives.
     if (self.raw->gameObject().destroyed()) return;
     Collider& otherCollider = *other.raw;
-    for (auto& listener : listeners(self)) {
-        Component* c = listener.tryGet();
-        if (!c || c->destroyed() || !c->isActiveAndEnabled()) continue;
+    BorrowedList hearing;
+    listeners(self, hearing.list);
+    for (Component* c : hearing.list) {
+        if (c->destroyed() || !c->isActiveAndEnabled()) continue;
         switch (static_cast<Event>(event)) {
             case Event::Exit:
                 trigger ? guarded("onTriggerExit", [&] { c->onTriggerExit(otherCollider); })
@@ -515,15 +576,21 @@ void PhysicsSystem::deliver(ColliderProxy& self, ColliderProxy& other, int event
 void PhysicsSystem::step(double dt) {
     auto& w = *world_;
     syncAll();
-    // Only a body that moved changes a collider between the two looks.
-    if (moveBodies(dt)) syncAll();
 
-    w.triggerOverlaps.clear();
-    triggerOverlaps = &w.triggerOverlaps;
+    // Only a body that moved changes a collider between the two looks, and only those that ride on one.
+    if (moveBodies(dt, w.carried))
+        for (ColliderProxy* p : w.carried) syncProxy(*p);
+
+    w.triggers.overlaps.clear();
+    std::swap(w.triggers.last, w.triggers.now);
+    std::sort(w.triggers.last.begin(), w.triggers.last.end());
+    w.triggers.now.clear();
+    triggerPass = &w.triggers;
     w.world.performDiscreteCollisionDetection();
-    triggerOverlaps = nullptr;
+    triggerPass = nullptr;
+
     std::vector<Pair> now;
-    for (auto [a, b] : w.triggerOverlaps)
+    for (auto [a, b] : w.triggers.overlaps)
         if (a->inWorld && b->inWorld && meets(*a, *b, layerMatrix_)) now.push_back(makePair(a, b));
     int manifolds = w.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
