@@ -227,6 +227,20 @@ TEST(MainScreenRules, BadgesFollowWhatCanBeBoughtNow) {
     EXPECT_FALSE(badgeOn(main->buttonRecruit));
 }
 
+TEST(MainScreenRules, TheBadgesPassOverRowsWhoseIdsAreNotNumbers) {
+    // A patched table can carry any text as an id; the refresh each second must not fault on it.
+    Tables odd;
+    odd.set("role_db/waiter", {{"id", "waiter"}, {"roleType", 3}})
+        .set("assistant_db/waiter", {{"id", "waiter"}, {"maxRecruitCount", 4}})
+        .set("role_count_icon_db/waiter/1", {{"id", "waiter"}, {"count", "1"}, {"addCostAmount", 600}});
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}, {"8109", true}, {"8110", true}}}}), odd};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    mItem::Inst()->addItem("2", 600);
+    game.run(2.1s);
+    EXPECT_TRUE(game.takeFaults().empty());
+}
+
 TEST(MainScreenRules, TheSignBadgeShowsWhileADayCanBeClaimed) {
     Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}}}})};
     auto main = mainScreenOf(game);
