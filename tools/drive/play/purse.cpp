@@ -163,8 +163,10 @@ std::optional<Purchase> Purse::next() {
         if (!best || worth < bestWorth) best = purchase, bestWorth = worth;
     };
     if (deskOpen(0, "desk_recruit")) {
+        // A chef can be hired only while a stove has none: that stove's dish comes from nobody, so the chef
+        // goes first, paid from any coins.
         for (auto& [id, row] : db::get_chef_db_map())
-            consider({Purchase::Recruit, std::stoi(id)}, hireCost(std::stoi(id)), kHireWeight);
+            consider({Purchase::Recruit, std::stoi(id), 0, 0, true}, hireCost(std::stoi(id)), 0);
         for (auto& [id, row] : db::get_assistant_db_map())
             consider({Purchase::Recruit, std::stoi(id)}, hireCost(std::stoi(id)), kHireWeight);
         for (int kind : kStaffKinds)

@@ -30,6 +30,7 @@ struct Purchase {
     int id = 0;        // the role id of a hire, or the ability id (1 speed, 2 stack) of an upgrade
     int roleType = 0;  // for a staff upgrade, the kind of staff (role_db's roleType); 0 otherwise
     int cost = 0;
+    bool urgent = false;  // paid from any coins, not only those set aside: a chef for a stove nobody works
 };
 
 class Purse {

@@ -62,9 +62,9 @@ constexpr float kNoProgress = 0.15f;        // units gained over kStuckFrames th
 constexpr int kShopAgainFrames = 60 * 20;   // after a visit to a desk, the next one waits this long
 constexpr float kCoinsOnTheWay = 6;         // coins this near are picked up before a pad or a desk
 constexpr float kCornerReached = 0.25f;     // a corner of the way this near is passed
-constexpr int kCoinsLyingFrames = 60 * 12;  // coins left lying this long come before anything else
+constexpr int kCoinsLyingFrames = 60 * 30;  // coins left lying this long come before anything else
 constexpr float kDetour = 6;                // a place this much out of the way still lies on it
-constexpr float kTopUpReach = 7;            // a pick-up this near tops up a stack before it is carried out
+constexpr float kTopUpReach = 3;            // a pick-up this near tops up a stack before it is carried out
 constexpr float kSecondsPerItem = 20;       // a group that has sat this long counts as one item nearer done
 constexpr float kWalkPerItem = 4;           // and a place this much further off as one item further
 constexpr float kStickiness = 2;            // the place headed for counts as this much nearer
@@ -74,6 +74,7 @@ constexpr int kStillFrames = 60 * 4;        // standing this long with nothing c
 constexpr float kStepAside = 2.5f;          // how far, towards the plaza
 constexpr int kStoveStartFrames = 90;       // a stove that does not start cooking for the player this long
 constexpr int kShunFrames = 60 * 20;        // is left alone this long
+constexpr int kStationAhead = 4;            // a station the player feeds is kept this many dishes ahead
 constexpr int kSpeedTapFrames = 10;         // the speed-up button is pressed again this often while cooking
 
 struct Errand {
@@ -317,7 +318,7 @@ private:
             purse_.release();
             return std::nullopt;
         }
-        if (frame() - shoppedAt_ < kShopAgainFrames || purchase->cost > purse_.aside() ||
+        if (frame() - shoppedAt_ < kShopAgainFrames || (!purchase->urgent && purchase->cost > purse_.aside()) ||
             purchase->cost > eyes_.coins())
             return std::nullopt;
         auto& scene = context_.engine().scene();
@@ -571,7 +572,8 @@ private:
     }
 
     /// A station nobody but the player feeds (the cold-dish station) running short of what the guests wait
-    /// for, or empty: its raw food is fetched first, as its guests wait for nothing else.
+    /// for and a few more: its raw food is fetched before any carrying, as nobody else brings it and the
+    /// waiters walk to it for nothing while it stands empty.
     std::optional<Errand> feedStations() {
         if (eyes_.player()->isMaxCarryed()) return std::nullopt;
         std::optional<Errand> best;
@@ -580,7 +582,7 @@ private:
             int room = roomFor(view) - eyes_.carrying(view.takes);
             if (room <= 0) continue;
             int stock = view.ready + rawOn(view) + eyes_.carrying(view.takes);
-            if (stock >= wanted(view.makes)) continue;
+            if (stock >= wanted(view.makes) + kStationAhead) continue;
             if (auto errand = pickUpOf(view.takes, "raw food for a station")) best = errand;
         }
         return best;

@@ -59,7 +59,8 @@ bool Shopping::recruit() {
     auto* panel = openPanel<PanelRecruit>();
     // Only what the purse picks next is bought, one press at a time, while the money set aside pays for it.
     auto want = Purse::next();
-    if (want && want->desk == Purchase::Recruit && want->cost <= purse_.aside() && want->cost <= coins()) {
+    if (want && want->desk == Purchase::Recruit && (want->urgent || want->cost <= purse_.aside()) &&
+        want->cost <= coins()) {
         bool hire = want->roleType == 0;
         auto* role = hire ? db::get_role_db(std::to_string(want->id)) : nullptr;
         int kind = hire ? (role ? role->roleType : 0) : want->roleType;
