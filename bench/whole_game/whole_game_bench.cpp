@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,21 @@ public:
 private:
     std::vector<double> us_;
 };
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), mid, values.end());
+    return *mid;
+}
+
+/// The processor time the calling thread (CLOCK_THREAD_CPUTIME_ID) or the whole process has used, in
+/// microseconds.
+double processorUs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 /// The agents in the crowd now (a seated customer's agent is switched off and costs the crowd nothing) and
 /// the trigger volumes; `people` counts every character on the street, walking or not.
@@ -189,11 +205,26 @@ void WholeGameDraw(benchmark::State& state) {
     if (auto* ui = engine.findSystem<platform::ui::UiSystem>()) platform::ui::connectToRenderer(*ui, renderer);
     renderer.drawFrame();  // the first frame uploads the street's meshes and pictures
     if (!renderer.isOpen()) return state.SkipWithError(("no GL context: " + renderer.error()).c_str());
+    std::vector<double> us, cpuUs, rasterUs;
+    us.reserve(kDrawnFrames);
+    cpuUs.reserve(kDrawnFrames);
+    rasterUs.reserve(kDrawnFrames);
     for (auto _ : state) {
         game->step();
+        double cpuFrom = processorUs(CLOCK_THREAD_CPUTIME_ID), allFrom = processorUs(CLOCK_PROCESS_CPUTIME_ID);
         renderer.drawFrame();
+        cpuUs.push_back(processorUs(CLOCK_THREAD_CPUTIME_ID) - cpuFrom);
+        rasterUs.push_back(processorUs(CLOCK_PROCESS_CPUTIME_ID) - allFrom - cpuUs.back());
         state.SetIterationTime(renderer.stats().drawMs / 1000);
+        us.push_back(renderer.stats().drawMs * 1000);
     }
+    // The wall time of the frame; the processor time the calling thread spends on it (sending the frame: the
+    // software rasteriser shades vertices and sorts triangles into tiles on the caller's thread), and the
+    // time its other threads spend filling the tiles, added up over them. The two processor times hardly
+    // move with the machine's load, which stretches the wall time.
+    state.counters["median_us"] = medianOf(us);
+    state.counters["sender_cpu_us"] = medianOf(cpuUs);
+    state.counters["raster_cpu_us"] = medianOf(rasterUs);
     state.counters["draw_calls"] = static_cast<double>(renderer.stats().drawCalls);
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }

@@ -128,6 +128,47 @@ TEST(Scene, SearchesFindInactiveObjectsAndSubclasses) {
     EXPECT_EQ(engine.scene().findAll<Base>(true).size(), 1u);
 }
 
+// A search keeps each type's list between calls: components made, destroyed and freed in between, whether
+// or not that type was searched for meanwhile, must still give the live ones in creation order.
+TEST(Scene, SearchesFollowComponentsMadeAndDestroyedBetweenThem) {
+    Engine engine{headless()};
+    Scene& scene = engine.scene();
+    struct Tagged : Component {
+        std::string tag;
+    };
+    struct Other : Component {};
+    auto make = [&](const std::string& tag) {
+        auto o = scene.create(tag);
+        o->addComponent<Tagged>()->tag = tag;
+        o->addComponent<Other>();
+        return o;
+    };
+    auto tags = [&] {
+        std::string out;
+        for (auto& t : scene.findAll<Tagged>()) out += t->tag;
+        return out;
+    };
+    auto a = make("a"), b = make("b");
+    EXPECT_EQ(tags(), "ab");
+    auto c = make("c");
+    scene.destroy(b);
+    EXPECT_EQ(tags(), "ac");  // destroyed now, freed at the end of the frame
+    engine.step(0.016);
+    EXPECT_EQ(tags(), "ac");
+    make("d");
+    EXPECT_EQ(scene.findAll<Other>().size(), 3u);
+    // Tagged is not searched for while e is made and c destroyed and freed: its list is behind.
+    make("e");
+    scene.destroy(c);
+    engine.step(0.016);
+    EXPECT_EQ(tags(), "ade");
+    EXPECT_EQ(scene.findAll<Other>().size(), 3u);
+    a->setActive(false);
+    EXPECT_EQ(tags(), "de");
+    EXPECT_EQ(scene.findFirst<Tagged>()->tag, "d");
+    EXPECT_EQ(scene.findFirst<Tagged>(true)->tag, "a");
+}
+
 TEST(Scene, YawThirtyTurnsForwardTowardsX) {
     Engine engine{headless()};
     auto o = engine.scene().create("o");

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -60,11 +61,17 @@ TEST(RandomPlayer, LeavesNoFaultNoNegativeCoinsAndAReadableSave) {
         settings.seed = static_cast<uint64_t>(seed);
         DriveGame game("random-" + std::to_string(seed), settings);
         game.askFor({{"do", "run"}, {"frames", kStartFrames}, {"until_screen", "PanelGame"}});
-        for (int played = 0; played < seconds; played += kChunkSeconds) {
+        // What each stretch of play did, by the bus messages it caused: a careless thumb does not repeat itself.
+        std::set<std::string> stretches;
+        int chunks = 0;
+        game.ask(R"({"do":"events"})");
+        for (int played = 0; played < seconds; played += kChunkSeconds, ++chunks) {
             auto reply = game.askFor({{"do", "play"}, {"seconds", kChunkSeconds}, {"style", "random"}});
             EXPECT_FALSE(reply.value("reached", true));
             ASSERT_GE(coins(game), 0) << "after " << played + kChunkSeconds << " s";
+            stretches.insert(game.ask(R"({"do":"events"})")["sent"].dump());
         }
+        EXPECT_GT(stretches.size(), static_cast<std::size_t>(chunks / 2)) << "the same touches again and again";
         auto stats = game.ask(R"({"do":"stats"})");
         EXPECT_EQ(stats["faults"], Json::array()) << stats["faults"].dump();
         game.restart();

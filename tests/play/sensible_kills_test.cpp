@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +132,15 @@ TEST(SensibleKills, EveryStartAfterAKillHasTheBuildingsPadSumsAndRecentCoins) {
         ASSERT_EQ(started.value("ok", false), true) << started.dump() << "\n" << readText(errors);
         auto stats = game.ask(R"({"do":"stats"})");
         EXPECT_EQ(stats["faults"], Json::array()) << stats.dump();
-        expectKept(recordNow(game, 0), run, betweenRequests);
+        auto kept = recordNow(game, 0);
+        expectKept(kept, run, betweenRequests);
+        int paidIn = 0;
+        for (auto& [id, sum] : kept.paid) paidIn += sum;
+        std::printf(
+            "start %d: %zu buildings open, %d coins paid into pads, %d coins (the run before: %.1f game s, "
+            "%d coins at its last look, killed %s)\n",
+            kill, kept.open.size(), paidIn, kept.coins, run.empty() ? 0.0 : run.back().second,
+            run.empty() ? 0 : run.back().coins, betweenRequests ? "between requests" : "inside a request");
         if (kill == kills) {
             EXPECT_EQ(game.quit(), 0) << readText(errors);
             break;

@@ -176,6 +176,49 @@ TEST_F(Street, TheShotIsLitAndShadowed) {
     EXPECT_GT(renderer.stats().triangles, 5000);
 }
 
+// Shadows of things that stand still are kept from frame to frame: once the street has settled, a table
+// that moves takes its shadow along and a crate that goes takes its shadow away, frame after frame, just as
+// on a first frame of the same street.
+TEST_F(Street, KeptShadowsFollowWhatMovesAndGoes) {
+    sample::buildStreet(engine);
+    auto table = engine.scene().find("table");
+    auto crate = engine.scene().find("crate");
+    ASSERT_TRUE(table && crate);
+    const glm::vec3 tableAt = table->position();
+    std::vector<uint8_t> moved, gone, px;
+    int w = 0, h = 0;
+    table->setPosition({-1, 0, 1});
+    ASSERT_TRUE(renderer.capture(moved, w, h));
+    crate->setActive(false);
+    ASSERT_TRUE(renderer.capture(gone, w, h));
+
+    table->setPosition(tableAt);
+    crate->setActive(true);
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    const auto unsettled = renderer.stats().triangles;
+    // A turn of the sun and back, once all is still: the kept shadows then hold the table and the crate too.
+    for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(renderer.capture(px, w, h));
+    Lighting& light = renderer.lighting();
+    const glm::vec3 sun = light.sunDirection;
+    light.sunDirection = sun + glm::vec3(0.05f, 0, 0);
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    light.sunDirection = sun;
+    for (int frame = 0; frame < 2; ++frame) ASSERT_TRUE(renderer.capture(px, w, h));
+    EXPECT_LT(renderer.stats().triangles, unsettled);  // the settled street's casters are not drawn again
+    ASSERT_NE(px, moved);
+
+    table->setPosition({-1, 0, 1});
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_TRUE(renderer.capture(px, w, h));
+        ASSERT_TRUE(px == moved) << "frame " << frame << " after the table moved";
+    }
+    crate->setActive(false);
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_TRUE(renderer.capture(px, w, h));
+        ASSERT_TRUE(px == gone) << "frame " << frame << " after the crate went";
+    }
+}
+
 TEST_F(Street, AScenesOwnLightReplacesTheRenderersWhileItIsActive) {
     sample::buildStreet(engine);
     auto pavement = [&] {

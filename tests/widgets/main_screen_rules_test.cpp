@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "channel/ads/ad_points.h"
+#include "channel/recording/video_recorder.h"
 #include "framework/core/base_msg.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/ui/director.h"
 #include "platform/core/missing.h"
+#include "platform/render/camera.h"
 #include "platform/ui/node_query.h"
 #include "platform/ui/ui_system.h"
 #include "screens/panels/daily_quests.h"
 #include "screens/panels/dog_house_screen.h"
 #include "screens/panels/main_screen.h"
+#include "screens/panels/panel_event_dialog.h"
 #include "screens/panels/recruit_screen.h"
 #include "screens/panels/shop_screen.h"
 #include "screens/widgets/hud/custom_gold_bar_main.h"
@@ -224,6 +227,20 @@ TEST(MainScreenRules, BadgesFollowWhatCanBeBoughtNow) {
     EXPECT_FALSE(badgeOn(main->buttonRecruit));
 }
 
+TEST(MainScreenRules, TheBadgesPassOverRowsWhoseIdsAreNotNumbers) {
+    // A patched table can carry any text as an id; the refresh each second must not fault on it.
+    Tables odd;
+    odd.set("role_db/waiter", {{"id", "waiter"}, {"roleType", 3}})
+        .set("assistant_db/waiter", {{"id", "waiter"}, {"maxRecruitCount", 4}})
+        .set("role_count_icon_db/waiter/1", {{"id", "waiter"}, {"count", "1"}, {"addCostAmount", 600}});
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}, {"8109", true}, {"8110", true}}}}), odd};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    mItem::Inst()->addItem("2", 600);
+    game.run(2.1s);
+    EXPECT_TRUE(game.takeFaults().empty());
+}
+
 TEST(MainScreenRules, TheSignBadgeShowsWhileADayCanBeClaimed) {
     Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}}}})};
     auto main = mainScreenOf(game);
@@ -400,4 +417,231 @@ TEST(MainScreenRules, TheDogHouseAndTheShopAreReportedMissingAndTheDogHousePause
     EXPECT_GE(reported("screen ui://shop/PanelShop"), 1);
     EXPECT_FALSE(Director::isWaiting(Director::kOpenPanelRouter));
     EXPECT_FALSE(stage->isPaused());
+}
+
+// Up to three waiting events show, oldest first; only the new one's tip rises from 800 below, and a tip
+// taken away by its event's end leaves the others showing the rest.
+TEST(MainScreenRules, TheEventTipsShowTheWaitingEventsAndOnlyTheNewOneRises) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    std::vector<platform::Ref<CustomHubEventTip>> tips = {main->customEventTip1, main->customEventTip2,
+                                                          main->customEventTip3};
+    auto shownIds = [&] {
+        std::vector<std::string> ids;
+        for (auto& tip : tips)
+            if (tip->shown()) ids.push_back(tip->currEventId.value_or("?"));
+        return ids;
+    };
+    EXPECT_EQ(shownIds(), std::vector<std::string>{});
+    std::vector<glm::vec2> homes;
+    for (auto& tip : tips) homes.push_back(tip->position());
+    mgrEvent::addRandomEvent("9002");
+    game.run(1s);
+    mgrEvent::addRandomEvent("9003");
+    game.step(2);
+    EXPECT_FLOAT_EQ(tips[0]->position().y, homes[0].y) << "the older tip stays put";
+    EXPECT_GT(tips[1]->position().y, homes[1].y + 700) << "the new tip starts 800 below";
+    game.run(0.7s);
+    EXPECT_FLOAT_EQ(tips[1]->position().y, homes[1].y);
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"9002", "9003"}));
+    mgrEvent::removeRandomEvent("9002");
+    game.step(2);
+    EXPECT_EQ(shownIds(), std::vector<std::string>{"9003"});
+
+    auto check = platform::ui::checkTap(game.engine().system<platform::ui::UiSystem>(), *tips[0]);
+    ASSERT_TRUE(check.ok) << check.why;
+    game.tap(check.point);
+    game.run(2s);
+    auto dialog = Director::findPanel<PanelEventDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->ctx);
+    EXPECT_EQ(dialog->ctx->eventId, "9003");
+}
+
+// Each building's word guide shows once in the save's life; one with no words is marked and shows nothing.
+TEST(MainScreenRules, ABuildingsWordGuideShowsOnceWithItsLineBreaks) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto& guide = *main->componentBuildWordGuide;
+    auto text = guide.findChildAs<platform::ui::TextField>("text");
+    ASSERT_TRUE(text);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_BUILDING_CAMERA_WORD_GUIDE, std::string("8101"));
+    game.run(1s);
+    EXPECT_TRUE(mgrGame::isBuildingCameraWordGuided("8101"));
+    EXPECT_FLOAT_EQ(guide.scale().x, 0);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_BUILDING_CAMERA_WORD_GUIDE, std::string("8102"));
+    game.run(1s);
+    EXPECT_FLOAT_EQ(guide.scale().x, 1);
+    EXPECT_EQ(text->text(), "把生羊肉串放上烤炉，\n站到炉子后面就能烤");
+    game.run(3s);
+    EXPECT_FLOAT_EQ(guide.scale().x, 0);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_BUILDING_CAMERA_WORD_GUIDE, std::string("8102"));
+    game.run(1s);
+    EXPECT_FLOAT_EQ(guide.scale().x, 0) << "shown once";
+    game.restart();
+    auto again = mainScreenOf(game);
+    EXPECT_TRUE(mgrGame::isBuildingCameraWordGuided("8102"));
+}
+
+// The coins just collected pop up, a second collection restarting it with its own amount; a loss of coins or
+// reputation pops up its own "-n", and a loss of anything else shows nothing.
+TEST(MainScreenRules, TheGainAndLossPopUpsShowTheirAmounts) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto label = [](platform::Ref<platform::ui::Component>& tip) {
+        return tip->findChildAs<platform::ui::TextField>("label")->text();
+    };
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_MAIN_ROLE_RECEIVE_MONEY, 30);
+    game.run(0.3s);
+    QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_MAIN_ROLE_RECEIVE_MONEY, 45);
+    game.run(0.4s);
+    EXPECT_EQ(label(main->comMoneyTip), "45");
+    EXPECT_GT(main->comMoneyTip->scale().x, 0) << "the second restarted it: the first would have ended";
+    game.run(0.3s);
+    EXPECT_FLOAT_EQ(main->comMoneyTip->scale().x, 0);
+
+    struct Case {
+        const char* item;
+        int count;
+        const char* coins;  // the coin pop-up's label afterwards, "" when it did not show
+        const char* rep;
+    };
+    const Case cases[] = {{"2", 12, "-12", ""}, {"5", -3, "", "-3"}, {"2", 0, "-0", ""}, {"3", 9, "", ""}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.count));
+        for (auto* tip : {main->comReduceMoneyTip.tryGet(), main->comReduceRepTip.tryGet()}) {
+            tip->findChildAs<platform::ui::TextField>("label")->setText("");
+            tip->setScale({0, 0});
+        }
+        ItemInfo lost;
+        lost.itemId = c.item;
+        lost.count = c.count;
+        QZEventDispatcher::DispatchEvent(BASE_MSG::MSG_REDUCE_ITEM_COUNT, lost);
+        game.run(0.5s);
+        EXPECT_EQ(label(main->comReduceMoneyTip), c.coins);
+        EXPECT_EQ(label(main->comReduceRepTip), c.rep);
+        EXPECT_EQ(main->comReduceMoneyTip->scale().x > 0, *c.coins != 0);
+        EXPECT_EQ(main->comReduceRepTip->scale().x > 0, *c.rep != 0);
+        game.run(1.5s);
+        EXPECT_FLOAT_EQ(main->comReduceMoneyTip->scale().x, 0);
+        EXPECT_FLOAT_EQ(main->comReduceRepTip->scale().x, 0);
+    }
+}
+
+// The video button starts a recording, keeps one shorter than five seconds running with a tip, stops a longer
+// one and shares it; its face follows the recorder's status.
+TEST(MainScreenRules, TheVideoButtonRecordsStopsAndShares) {
+    Game game{introSeenSave(), Channel{}.set("channelInfo/isSupportRecordShare", true)};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto& button = *main->buttonVideoShare;
+    ASSERT_TRUE(button.shown());
+    auto face = [&] {
+        std::string shown;
+        for (const char* child : {"start", "videoing", "publish"})
+            if (auto node = button.findChild(child); node && node->visible()) shown += child;
+        return shown;
+    };
+    auto press = [&] {
+        auto check = platform::ui::checkTap(game.engine().system<platform::ui::UiSystem>(), button);
+        ASSERT_TRUE(check.ok) << check.why;
+        game.tap(check.point);
+        game.run(0.5s);
+    };
+    EXPECT_EQ(face(), "start");
+    press();
+    EXPECT_EQ(mgrVideoRecorder::recordStatus(), mgrVideoRecorder::RECORD_STATUS::RECORDING);
+    EXPECT_EQ(face(), "videoing");
+    game.run(2s);
+    press();
+    EXPECT_EQ(mgrVideoRecorder::recordStatus(), mgrVideoRecorder::RECORD_STATUS::RECORDING) << "too short";
+    game.run(5s);
+    press();
+    EXPECT_EQ(mgrVideoRecorder::recordStatus(), mgrVideoRecorder::RECORD_STATUS::RECORD_FINISH);
+    EXPECT_EQ(face(), "publish");
+    game.sdk()->takeSent();
+    press();
+    bool shared = false;
+    for (auto& text : game.sdk()->takeSent()) shared |= text.find("/c/shareGameVideo") != std::string::npos;
+    EXPECT_TRUE(shared);
+    EXPECT_EQ(face(), "start");
+}
+
+// The zoom's middle is where the stage put the camera and reads 100%; its ends slide the camera half the zoom
+// distance either way along its rig's depth and read 0% and 200%.
+TEST(MainScreenRules, TheZoomSlidesTheCameraAboutWhereTheStagePutItAndReadsItsPercent) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto camera = platform::render::Camera::main();
+    ASSERT_TRUE(camera);
+    auto& slider = *main->sliderCamera;
+    auto zoomTo = [&](double value) {
+        slider.setValue(value);
+        main->onChanged();
+        game.run(0.5s);
+        return camera->gameObject().localPosition();
+    };
+    const glm::vec3 placed = camera->gameObject().localPosition();
+    EXPECT_EQ(main->labelSilderCamra->text(), "100%");
+    const glm::vec3 near = zoomTo(0) - placed;
+    EXPECT_EQ(main->labelSilderCamra->text(), "0%");
+    const glm::vec3 far = zoomTo(1) - placed;
+    EXPECT_EQ(main->labelSilderCamra->text(), "200%");
+    EXPECT_FLOAT_EQ(mgrGame::getCustomCameraAppendDistanceRatio(), 1);
+    const float half = mgrGame::CMAREA_MOVE_DISTANCE * 0.5f / camera->gameObject().localScale().z;
+    EXPECT_NEAR(near.z, half, 1e-3);
+    EXPECT_NEAR(far.z, -half, 1e-3);
+    EXPECT_NEAR(near.x, 0, 1e-3);
+    EXPECT_NEAR(near.y, 0, 1e-3);
+    const glm::vec3 middle = zoomTo(0.5);
+    EXPECT_NEAR(glm::distance(middle, placed), 0, 1e-3);
+    EXPECT_EQ(main->labelSilderCamra->text(), "100%");
+}
+
+// In debug mode the HUD hides itself shortly after loading, 3 s into the guided start or 0.5 s after it;
+// the debug-show button brings it back and hides itself, and the settings button asks for the debug menu.
+TEST(MainScreenRules, InDebugModeTheHudStartsHiddenBehindTheDebugShowButton) {
+    struct Case {
+        const char* why;
+        bool guideDone;
+        double before, after;  // seconds after load: still shown, then hidden
+    };
+    const Case cases[] = {{"during the guided start", false, 2.8, 3.3}, {"after it", true, 0.3, 0.8}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Game game{introSeenSave({{"bAllStageGuideCompleted", c.guideDone}}),
+                  Channel{}.set("remote/b_click_setting_show_debug", 1)};
+        platform::Ref<PanelGame> main;
+        for (int frame = 0; frame < 60 * 20 && !(main && main->isLoaded()); ++frame) {
+            game.step();
+            main = Director::findPanel<PanelGame>();
+        }
+        ASSERT_TRUE(main && main->isLoaded());
+        game.run(std::chrono::duration<double>(c.before));
+        EXPECT_TRUE(main->groupBtnRight->visible());
+        EXPECT_FALSE(main->buttonDebugShow->visible());
+        game.run(std::chrono::duration<double>(c.after - c.before));
+        EXPECT_FALSE(main->groupBtnRight->visible());
+        EXPECT_FALSE(main->customGoldBar->visible());
+        EXPECT_FALSE(main->grouopSetting->visible());
+        ASSERT_TRUE(main->buttonDebugShow->visible());
+
+        auto tapOn = [&](const platform::Ref<platform::ui::Button>& button) {
+            auto check = platform::ui::checkTap(game.engine().system<platform::ui::UiSystem>(), *button);
+            ASSERT_TRUE(check.ok) << button->name() << ": " << check.why;
+            game.tap(check.point);
+            game.run(1s);
+        };
+        tapOn(main->buttonDebugShow);
+        EXPECT_TRUE(main->groupBtnRight->visible());
+        EXPECT_TRUE(main->customGoldBar->visible());
+        EXPECT_FALSE(main->buttonDebugShow->visible());
+        tapOn(main->buttonSetting);
+        EXPECT_TRUE(platform::isMissing("screen ui://debug/DebugMain"));
+        EXPECT_FALSE(platform::isMissing("screen ui://setting/PanelSetting"));
+    }
 }

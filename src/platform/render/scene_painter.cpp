@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "platform/fx/billboards.h"
 #include "platform/render/camera.h"
@@ -19,7 +20,17 @@
 namespace platform::render {
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 300 es
+// Lit: a cool sky and a warm ground bounce from the normal, the warm sun through the shadow map, which is
+// read with filtered taps for a soft edge. Vertex alpha is how much a part glows (coals, lanterns). Unlit
+// shows its colours as they are; the ghost is a see-through tint, premultiplied like all blending. Each is
+// its own build of the shaders, since the software rasteriser runs both sides of every branch.
+//
+// The light of a point is worked out at the corners and only the sun's shadow is read for each pixel: the
+// colour is `lit + visible * shaded`, the part the shadow takes away being `shaded`. The models are flat
+// faces and broad curves lit by a sun and a sky without highlights, so corners light them much as pixels
+// would, and a frame has many more pixels than its models have corners: the software rasteriser's threads
+// spend most of the frame on pixels.
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -27,27 +38,6 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-out vec3 vNormal;
-out vec4 vColor;
-out vec4 vShadow;
-void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vShadow = uLightViewProj * world;
-    gl_Position = uViewProj * world;
-}
-)";
-
-// Lit: a cool sky and a warm ground bounce from the normal, the warm sun through the shadow map, which is
-// read with a few filtered taps for a soft edge. Vertex alpha is how much a part glows (coals, lanterns).
-// Unlit shows its colours as they are; the ghost is a see-through tint, premultiplied like all blending.
-// Each is its own build of the shader, since the software rasteriser runs both sides of every branch.
-constexpr const char* kMeshFragment = R"(
-precision highp float;
-precision highp sampler2DShadow;
-uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSky;
@@ -55,42 +45,57 @@ uniform vec3 uGround;
 uniform float uShadowStrength;
 uniform vec4 uTint;
 uniform float uEmission;
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vShadow;
-out vec4 outColor;
-
-float sunVisible(vec4 s) {
-    vec3 p = s.xyz / s.w * 0.5 + 0.5;
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.6, -0.25) * uShadowTexel, p.z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.6, 0.25) * uShadowTexel, p.z));
-    return sum * 0.5;
-}
-
+out vec3 vLit;
+out vec3 vShaded;
+out vec3 vShadow;
 void main() {
-    vec3 base = vColor.rgb * uTint.rgb;
+    vec4 world = uModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+    vec3 base = aColor.rgb * uTint.rgb;
+    vShaded = vec3(0.0);
+    vShadow = vec3(0.0);
 #if MODE == 2
-    outColor = vec4(base * uTint.a, uTint.a);
+    vLit = base * uTint.a;
 #else
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    // Only faces turned to the camera are drawn, so the normal is the outward one.
+    vec3 n = normalize(uNormalMatrix * aNormal);
     float facing = max(dot(n, uToSun), 0.0);
 #if MODE == 3
-    vec3 ghost = mix(vColor.rgb, uTint.rgb, 0.65) * (0.8 + 0.35 * facing);
-    outColor = vec4(ghost * uTint.a, uTint.a);
+    vLit = mix(aColor.rgb, uTint.rgb, 0.65) * (0.8 + 0.35 * facing) * uTint.a;
 #else
+    // In full shadow the sun gives (1 - strength) of its light and the sky 0.8 of its own.
+    vec3 sun = uSunColor * facing;
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    float glow = clamp(max(1.0 - aColor.a, uEmission), 0.0, 1.0);
+    vLit = base * ((ambient * 0.8 + sun * (1.0 - uShadowStrength)) * (1.0 - glow) + 1.2 * glow);
+    vShaded = base * (ambient * 0.2 + sun * uShadowStrength) * (1.0 - glow);
+    // The sun's view is orthographic: its depth and place need no division and go straight between corners.
+    vShadow = (uLightViewProj * world).xyz * 0.5 + 0.5;
+#endif
+#endif
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform vec4 uTint;
+in vec3 vLit;
+in vec3 vShaded;
+in vec3 vShadow;
+out vec4 outColor;
+
+void main() {
 #if MODE == 0
-    float visible = sunVisible(vShadow);
+    float visible = 0.5 * (texture(uShadowMap, vec3(vShadow.xy + vec2(-0.6, -0.25) * uShadowTexel, vShadow.z)) +
+                           texture(uShadowMap, vec3(vShadow.xy + vec2(0.6, 0.25) * uShadowTexel, vShadow.z)));
+    outColor = vec4(vLit + visible * vShaded, 1.0);
+#elif MODE == 1
+    outColor = vec4(vLit + vShaded, 1.0);
 #else
-    float visible = 1.0;
-#endif
-    float sun = facing * mix(1.0 - uShadowStrength, 1.0, visible);
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * mix(0.8, 1.0, visible);
-    vec3 c = base * (ambient + uSunColor * sun);
-    float glow = max(1.0 - vColor.a, uEmission);
-    c = mix(c, base * 1.2, clamp(glow, 0.0, 1.0));
-    outColor = vec4(c, 1.0);
-#endif
+    outColor = vec4(vLit, uTint.a);
 #endif
 }
 )";
@@ -141,6 +146,10 @@ constexpr int kSoftDotSize = 64;
 constexpr int kTrianglesPerFlush = 12000;
 constexpr float kLowestGround = -2;         // world height; nothing that takes a shadow lies lower
 constexpr float kShadowFilterReach = 0.5f;  // world units, more than the map's soft edge samples around a point
+// A caster that has stood still this many frames goes into the settled map at its next drawing: long enough
+// that someone pausing in a walk does not make the map be drawn again as they set off.
+constexpr int kSettleFrames = 30;
+constexpr int64_t kSettledRedrawTriangles = 2000;  // what came to rest since, for the settled map to be drawn again
 
 // False when none of the points, seen through the matrix, lies inside the view: all beyond one side.
 bool pointsInView(const glm::mat4& viewProj, const glm::vec3* points, int count) {
@@ -224,12 +233,15 @@ void ScenePainter::dropCoverage(Quad& q) {
 }
 
 struct ScenePainter::Item {
+    const void* renderer = nullptr;
     std::shared_ptr<const MeshData> mesh;
     GpuMesh* gpu = nullptr;
     glm::mat4 model{1};
     std::shared_ptr<Material> material;
     bool castShadows = true;  // and within the sun's view of what the camera sees
     bool visible = true;      // in the camera's view; out of it, it may still cast a shadow into the view
+    bool settled = false;     // its shadow comes from the settled map
+    int stillFrames = 0;
     float depth = 0;
 };
 
@@ -239,18 +251,21 @@ ScenePainter::~ScenePainter() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    for (GLuint fbo : {shadowFbo_, settledFbo_})
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+    for (GLuint texture : {shadowTexture_, settledTexture_})
+        if (texture) glDeleteTextures(1, &texture);
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
 }
 
 bool ScenePainter::init(std::string& error) {
-    for (int mode = 0; mode < kMeshModes; ++mode)
-        if (!mesh_[mode].build(kMeshVertex,
-                               "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kMeshFragment))
+    for (int mode = 0; mode < kMeshModes; ++mode) {
+        const std::string head = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n";
+        if (!mesh_[mode].build(head + kMeshVertex, head + kMeshFragment))
             return error = "mesh shader: " + mesh_[mode].error(), false;
+    }
     if (!depth_.build(kDepthVertex, kDepthFragment)) return error = "shadow shader: " + depth_.error(), false;
     if (!quad_.build(kQuadVertex, kQuadFragment)) return error = "sprite shader: " + quad_.error(), false;
 
@@ -354,10 +369,11 @@ glm::mat4 ScenePainter::fitShadow(const Camera& camera, const Lighting& lighting
     return projection * view;
 }
 
-void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& lightViewProj, FrameStats& stats) {
-    if (shadowAllocated_ != shadowSize_) {
-        if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+void ScenePainter::allocateShadowMaps() {
+    if (shadowAllocated_ == shadowSize_) return;
+    for (auto [fbo, texture] : {std::pair{&shadowFbo_, &shadowTexture_}, std::pair{&settledFbo_, &settledTexture_}}) {
+        if (!*texture) glGenTextures(1, texture);
+        glBindTexture(GL_TEXTURE_2D, *texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -366,15 +382,19 @@ void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& l
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+        if (!*fbo) glGenFramebuffers(1, fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, *fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *texture, 0);
         GLenum none = GL_NONE;
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
-        shadowAllocated_ = shadowSize_;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    shadowAllocated_ = shadowSize_;
+    settledValid_ = false;
+}
+
+void ScenePainter::drawCasters(const std::vector<Item>& items, bool settled, const glm::mat4& lightViewProj,
+                               FrameStats& stats) {
     glViewport(0, 0, shadowSize_, shadowSize_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -385,13 +405,12 @@ void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& l
     // camera's is, so with the mesh pass's winding those are the faces it calls back faces.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     depth_.use();
     GLint mvp = depth_.uniform("uLightModelViewProj");
     for (const Item& item : items) {
-        if (!item.castShadows || item.material->kind() == ShaderKind::Ghost) continue;
+        if (!item.castShadows || item.settled != settled) continue;
         glm::mat4 m = lightViewProj * item.model;
         glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);  // as in the mesh pass
@@ -401,6 +420,46 @@ void ScenePainter::shadowPass(const std::vector<Item>& items, const glm::mat4& l
         stats.triangles += item.gpu->count / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ScenePainter::shadowPass(std::vector<Item>& items, const glm::mat4& lightViewProj, FrameStats& stats) {
+    allocateShadowMaps();
+    // The settled map holds as it is while the sun's view is the same and everything in it is still a
+    // caster where it was; then only what moves is drawn over a copy of it.
+    std::unordered_map<const void*, Item*> casters;
+    for (Item& item : items)
+        if (item.castShadows) casters.emplace(item.renderer, &item);
+    bool keep = settledValid_ && settledLight_ == lightViewProj;
+    for (const Caster& c : settled_) {
+        if (!keep) break;
+        auto it = casters.find(c.renderer);
+        keep = it != casters.end() && it->second->mesh == c.mesh && it->second->model == c.model;
+        if (keep) it->second->settled = true;
+    }
+    // Things that came to rest since are drawn into it too once they are worth a drawing of the whole map.
+    int64_t waiting = 0;
+    for (const Item& item : items)
+        if (item.castShadows && !item.settled && item.stillFrames >= kSettleFrames) waiting += item.gpu->count / 3;
+    if (waiting >= kSettledRedrawTriangles) keep = false;
+    if (!keep) {
+        // Drawn again with every caster that has stood still long enough.
+        settled_.clear();
+        for (Item& item : items) {
+            item.settled = item.castShadows && item.stillFrames >= kSettleFrames;
+            if (item.settled) settled_.push_back({item.renderer, item.mesh, item.model, 0});
+        }
+        settledLight_ = lightViewProj;
+        settledValid_ = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, settledFbo_);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawCasters(items, true, lightViewProj, stats);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, settledFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+    glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    drawCasters(items, false, lightViewProj, stats);
 }
 
 void ScenePainter::meshPass(const std::vector<Item>& items, bool transparent, bool shadows, FrameStats& stats) {
@@ -459,6 +518,7 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
     const bool shadows = lighting.shadowStrength > 0;
     const glm::vec3 sunDirection = glm::normalize(lighting.sunDirection);
     std::vector<Item> items;
+    std::vector<Caster> casters;
     for (auto& r : scene.findAll<MeshRenderer>()) {
         // Models on the interface's layer are drawn by the screens that show them, not by the world camera.
         if (!r->enabled() || r->gameObject().layer() == fx::kUiLayer) continue;
@@ -473,14 +533,27 @@ void ScenePainter::draw(Scene& scene, const Lighting& lighting, TextureCache& pi
             shadows && r->castShadows && boxInView(lightViewProj * item.model, mesh->boundsMin, mesh->boundsMax) &&
             (item.visible || shadowReachesView(viewProj, item.model, mesh->boundsMin, mesh->boundsMax, sunDirection));
         if (!item.visible && !item.castShadows) continue;
+        item.material = r->sharedMaterial();
+        if (item.castShadows && item.material->kind() == ShaderKind::Ghost) {
+            item.castShadows = false;  // see-through things cast no shadow
+            if (!item.visible) continue;
+        }
+        item.renderer = r.get();
         item.mesh = mesh;
         item.gpu = upload(mesh);
-        item.material = r->sharedMaterial();
+        if (item.castShadows) {
+            auto before = history_.find(item.renderer);
+            if (before != history_.end() && before->second.mesh == mesh && before->second.model == item.model)
+                item.stillFrames = std::min(before->second.stillFrames + 1, kSettleFrames);
+            casters.push_back({item.renderer, mesh, item.model, item.stillFrames});
+        }
         glm::vec3 centre = glm::vec3(item.model * glm::vec4((mesh->boundsMin + mesh->boundsMax) * 0.5f, 1));
         item.depth = glm::dot(centre - eye, forward);
         items.push_back(std::move(item));
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    history_.clear();
+    for (const Caster& c : casters) history_.emplace(c.renderer, c);
 
     if (shadows) shadowPass(items, lightViewProj, stats);
 

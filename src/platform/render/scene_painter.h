@@ -55,6 +55,13 @@ private:
         bool used = false;
     };
     struct Item;
+    /// A caster as it was drawn into the map: which renderer, its mesh and where it stood.
+    struct Caster {
+        const void* renderer = nullptr;
+        std::shared_ptr<const MeshData> mesh;
+        glm::mat4 model{1};
+        int stillFrames = 0;  // frames it has stood as it is now, mesh and place
+    };
     struct QuadVertex {
         glm::vec3 pos;
         glm::vec2 uv;
@@ -69,7 +76,10 @@ private:
     GpuMesh* upload(const std::shared_ptr<const MeshData>& mesh);
     void pruneMeshes();
     glm::mat4 fitShadow(const Camera& camera, const Lighting& lighting) const;
-    void shadowPass(const std::vector<Item>& items, const glm::mat4& lightViewProj, FrameStats& stats);
+    void shadowPass(std::vector<Item>& items, const glm::mat4& lightViewProj, FrameStats& stats);
+    void allocateShadowMaps();
+    /// Draws the casters marked for the layer into the bound depth target, the sun's view as given.
+    void drawCasters(const std::vector<Item>& items, bool settled, const glm::mat4& lightViewProj, FrameStats& stats);
     void meshPass(const std::vector<Item>& items, bool transparent, bool shadows, FrameStats& stats);
     void quadPass(Scene& scene, const Camera& camera, TextureCache& pictures, GlyphCache& glyphs, FrameStats& stats);
     /// The texture and picture corners a batch is drawn with; false when its picture is missing.
@@ -84,6 +94,14 @@ private:
     GpuProgram mesh_[kMeshModes];  // by mode
     GpuProgram depth_, quad_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    // What stands still keeps its depth from frame to frame: the casters that have not moved for a while
+    // are drawn into a map of their own only when one of them moves or goes, or the sun's view changes, and
+    // each frame starts from a copy of it, adding only what moves.
+    GLuint settledFbo_ = 0, settledTexture_ = 0;
+    std::vector<Caster> settled_;  // what the settled map holds
+    glm::mat4 settledLight_{0};    // the sun's view it was drawn with
+    bool settledValid_ = false;
+    std::unordered_map<const void*, Caster> history_;  // each caster of the last frame, by renderer
     int shadowSize_ = 1024;
     int shadowAllocated_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;

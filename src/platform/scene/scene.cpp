@@ -18,6 +18,7 @@ Scene::~Scene() {
     auto all = roots();
     for (auto& r : all) destroy(r);
     components_.clear();
+    byType_.clear();
     updating_.clear();
     lateUpdating_.clear();
     startable_.clear();
@@ -256,7 +257,16 @@ void Scene::forEachActive(const char* what, const std::function<void(Component&)
 void Scene::freeDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
+    const std::size_t before = components_.size();
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    for (auto& [type, index] : byType_) {
+        if (index.scanned != before) {
+            index = {};  // behind: it starts again from the first component when next asked for
+            continue;
+        }
+        std::erase_if(index.matches, [](const auto& m) { return m.first->destroyed_; });
+        index.scanned = components_.size();
+    }
     std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
     std::erase_if(lateUpdating_, [](Component* c) { return c->destroyed_; });
     std::erase_if(startable_, [](Component* c) { return c->destroyed_; });

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/game_object.h"
@@ -44,18 +48,16 @@ public:
     template <class C>
     std::vector<Ref<C>> findAll(bool includeInactive = false) const {
         std::vector<Ref<C>> out;
-        for (auto* c : components_)
-            if (auto* typed = dynamic_cast<C*>(c);
-                typed && !c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
-                out.emplace_back(typed);
+        for (const auto& [c, typed] : ofType<C>())
+            if (!c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+                out.emplace_back(static_cast<C*>(typed));
         return out;
     }
     template <class C>
     Ref<C> findFirst(bool includeInactive = false) const {
-        for (auto* c : components_)
-            if (auto* typed = dynamic_cast<C*>(c);
-                typed && !c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
-                return Ref<C>(typed);
+        for (const auto& [c, typed] : ofType<C>())
+            if (!c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+                return Ref<C>(static_cast<C*>(typed));
         return {};
     }
 
@@ -85,6 +87,23 @@ public:
     void endDeferredHooks();
 
 private:
+    /// The components of one type searched for, each beside its pointer as that type, in creation order:
+    /// a search runs every frame for a few types among thousands of components, so each type's list is
+    /// kept and brought up to date with the components registered since it was last asked for.
+    struct TypeIndex {
+        std::size_t scanned = 0;  // how many of components_ have been looked at
+        std::vector<std::pair<Component*, void*>> matches;
+    };
+    template <class C>
+    const std::vector<std::pair<Component*, void*>>& ofType() const {
+        TypeIndex& index = byType_[std::type_index(typeid(C))];
+        for (; index.scanned < components_.size(); ++index.scanned) {
+            Component* c = components_[index.scanned];
+            if (auto* typed = dynamic_cast<C*>(c)) index.matches.emplace_back(c, static_cast<void*>(typed));
+        }
+        return index.matches;
+    }
+
     /// Calls `call` on each component of `list` (kept in `key` order) that passes `due` when its turn comes.
     /// A component added to the list during the walk, behind the one running, is reached in the same walk.
     template <class Key, class Due, class Call>
@@ -97,6 +116,7 @@ private:
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // creation order; dead entries removed at freeDestroyed
+    mutable std::unordered_map<std::type_index, TypeIndex> byType_;
     // What the frame calls: most components sit on inactive objects (pools, closed buildings, hidden
     // screens), so the frame walks only those that became active and enabled. A list keeps a component from
     // the moment it turns active (each turn is announced through noteEnabledChanged) until a walk finds it

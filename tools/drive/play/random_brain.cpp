@@ -23,7 +23,9 @@ constexpr int kCloseVideoChance = 3;  // of 100, each tenth of a second a video 
 class RandomBrain : public Brain {
 public:
     RandomBrain(DriveContext& context, Hand& hand) : context_(context), hand_(hand) {
-        random_.seed(context.game().options().seed * 7919 + 17);
+        // The frame the play starts on joins the seed: each `play` of a run touches afresh, and the same
+        // commands on the same seed still touch alike.
+        random_.seed(context.game().options().seed * 7919 + 17 + context.engine().frameCount());
     }
 
     void act() override {
