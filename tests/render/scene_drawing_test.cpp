@@ -177,20 +177,22 @@ TEST_F(Street, TheShotIsLitAndShadowed) {
 }
 
 // Shadows of things that stand still are kept from frame to frame: once the street has settled, a table
-// that moves takes its shadow along and a crate that goes takes its shadow away, frame after frame, just as
-// on a first frame of the same street.
+// that moves takes its shadow along and a crate that goes takes its shadow away, frame after frame, and a
+// table on the move leaves no shadow behind, just as on a first frame of the same street.
 TEST_F(Street, KeptShadowsFollowWhatMovesAndGoes) {
     sample::buildStreet(engine);
     auto table = engine.scene().find("table");
     auto crate = engine.scene().find("crate");
     ASSERT_TRUE(table && crate);
     const glm::vec3 tableAt = table->position();
-    std::vector<uint8_t> moved, gone, px;
+    std::vector<uint8_t> moved, gone, goneOn, px;
     int w = 0, h = 0;
     table->setPosition({-1, 0, 1});
     ASSERT_TRUE(renderer.capture(moved, w, h));
     crate->setActive(false);
     ASSERT_TRUE(renderer.capture(gone, w, h));
+    table->setPosition({1, 0, 3});
+    ASSERT_TRUE(renderer.capture(goneOn, w, h));
 
     table->setPosition(tableAt);
     crate->setActive(true);
@@ -216,6 +218,13 @@ TEST_F(Street, KeptShadowsFollowWhatMovesAndGoes) {
     for (int frame = 0; frame < 40; ++frame) {
         ASSERT_TRUE(renderer.capture(px, w, h));
         ASSERT_TRUE(px == gone) << "frame " << frame << " after the crate went";
+    }
+    table->setPosition({0, 0, 2});
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    table->setPosition({1, 0, 3});
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(renderer.capture(px, w, h));
+        ASSERT_TRUE(px == goneOn) << "frame " << frame << " after the table went on";
     }
 }
 
