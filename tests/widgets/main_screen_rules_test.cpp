@@ -14,6 +14,7 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/ui/director.h"
 #include "platform/core/missing.h"
+#include "platform/render/camera.h"
 #include "platform/ui/node_query.h"
 #include "platform/ui/ui_system.h"
 #include "screens/panels/daily_quests.h"
@@ -224,6 +225,20 @@ TEST(MainScreenRules, BadgesFollowWhatCanBeBoughtNow) {
     game.run(1.1s);
     EXPECT_FALSE(badgeOn(main->buttonDeco));
     EXPECT_FALSE(badgeOn(main->buttonRecruit));
+}
+
+TEST(MainScreenRules, TheBadgesPassOverRowsWhoseIdsAreNotNumbers) {
+    // A patched table can carry any text as an id; the refresh each second must not fault on it.
+    Tables odd;
+    odd.set("role_db/waiter", {{"id", "waiter"}, {"roleType", 3}})
+        .set("assistant_db/waiter", {{"id", "waiter"}, {"maxRecruitCount", 4}})
+        .set("role_count_icon_db/waiter/1", {{"id", "waiter"}, {"count", "1"}, {"addCostAmount", 600}});
+    Game game{introSeenSave({{"unlockedBuildingIdDict", {{"8106", true}, {"8109", true}, {"8110", true}}}}), odd};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    mItem::Inst()->addItem("2", 600);
+    game.run(2.1s);
+    EXPECT_TRUE(game.takeFaults().empty());
 }
 
 TEST(MainScreenRules, TheSignBadgeShowsWhileADayCanBeClaimed) {
@@ -553,4 +568,80 @@ TEST(MainScreenRules, TheVideoButtonRecordsStopsAndShares) {
     for (auto& text : game.sdk()->takeSent()) shared |= text.find("/c/shareGameVideo") != std::string::npos;
     EXPECT_TRUE(shared);
     EXPECT_EQ(face(), "start");
+}
+
+// The zoom's middle is where the stage put the camera and reads 100%; its ends slide the camera half the zoom
+// distance either way along its rig's depth and read 0% and 200%.
+TEST(MainScreenRules, TheZoomSlidesTheCameraAboutWhereTheStagePutItAndReadsItsPercent) {
+    Game game{introSeenSave()};
+    auto main = mainScreenOf(game);
+    ASSERT_TRUE(main);
+    auto camera = platform::render::Camera::main();
+    ASSERT_TRUE(camera);
+    auto& slider = *main->sliderCamera;
+    auto zoomTo = [&](double value) {
+        slider.setValue(value);
+        main->onChanged();
+        game.run(0.5s);
+        return camera->gameObject().localPosition();
+    };
+    const glm::vec3 placed = camera->gameObject().localPosition();
+    EXPECT_EQ(main->labelSilderCamra->text(), "100%");
+    const glm::vec3 near = zoomTo(0) - placed;
+    EXPECT_EQ(main->labelSilderCamra->text(), "0%");
+    const glm::vec3 far = zoomTo(1) - placed;
+    EXPECT_EQ(main->labelSilderCamra->text(), "200%");
+    EXPECT_FLOAT_EQ(mgrGame::getCustomCameraAppendDistanceRatio(), 1);
+    const float half = mgrGame::CMAREA_MOVE_DISTANCE * 0.5f / camera->gameObject().localScale().z;
+    EXPECT_NEAR(near.z, half, 1e-3);
+    EXPECT_NEAR(far.z, -half, 1e-3);
+    EXPECT_NEAR(near.x, 0, 1e-3);
+    EXPECT_NEAR(near.y, 0, 1e-3);
+    const glm::vec3 middle = zoomTo(0.5);
+    EXPECT_NEAR(glm::distance(middle, placed), 0, 1e-3);
+    EXPECT_EQ(main->labelSilderCamra->text(), "100%");
+}
+
+// In debug mode the HUD hides itself shortly after loading, 3 s into the guided start or 0.5 s after it;
+// the debug-show button brings it back and hides itself, and the settings button asks for the debug menu.
+TEST(MainScreenRules, InDebugModeTheHudStartsHiddenBehindTheDebugShowButton) {
+    struct Case {
+        const char* why;
+        bool guideDone;
+        double before, after;  // seconds after load: still shown, then hidden
+    };
+    const Case cases[] = {{"during the guided start", false, 2.8, 3.3}, {"after it", true, 0.3, 0.8}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Game game{introSeenSave({{"bAllStageGuideCompleted", c.guideDone}}),
+                  Channel{}.set("remote/b_click_setting_show_debug", 1)};
+        platform::Ref<PanelGame> main;
+        for (int frame = 0; frame < 60 * 20 && !(main && main->isLoaded()); ++frame) {
+            game.step();
+            main = Director::findPanel<PanelGame>();
+        }
+        ASSERT_TRUE(main && main->isLoaded());
+        game.run(std::chrono::duration<double>(c.before));
+        EXPECT_TRUE(main->groupBtnRight->visible());
+        EXPECT_FALSE(main->buttonDebugShow->visible());
+        game.run(std::chrono::duration<double>(c.after - c.before));
+        EXPECT_FALSE(main->groupBtnRight->visible());
+        EXPECT_FALSE(main->customGoldBar->visible());
+        EXPECT_FALSE(main->grouopSetting->visible());
+        ASSERT_TRUE(main->buttonDebugShow->visible());
+
+        auto tapOn = [&](const platform::Ref<platform::ui::Button>& button) {
+            auto check = platform::ui::checkTap(game.engine().system<platform::ui::UiSystem>(), *button);
+            ASSERT_TRUE(check.ok) << button->name() << ": " << check.why;
+            game.tap(check.point);
+            game.run(1s);
+        };
+        tapOn(main->buttonDebugShow);
+        EXPECT_TRUE(main->groupBtnRight->visible());
+        EXPECT_TRUE(main->customGoldBar->visible());
+        EXPECT_FALSE(main->buttonDebugShow->visible());
+        tapOn(main->buttonSetting);
+        EXPECT_TRUE(platform::isMissing("screen ui://debug/DebugMain"));
+        EXPECT_FALSE(platform::isMissing("screen ui://setting/PanelSetting"));
+    }
 }

@@ -198,7 +198,7 @@ bool PanelGame::canRecruit() {
             int stoves = 0;
             for (auto& [buildingId, building] : db::get_building_db_map())
                 if (building.buildingType == BUILDING_TYPE::ZAO_TAI &&
-                    mgrGame::isUnlockedBuildingId(std::stoi(buildingId)))
+                    mgrGame::isUnlockedBuildingId(Tools::safeParseInt(buildingId, 0)))
                     ++stoves;
             cap = std::min(chef->maxRecruitCount, stoves);
         } else {
@@ -207,7 +207,7 @@ bool PanelGame::canRecruit() {
             cap = assistant->maxRecruitCount;
         }
         if (owned >= cap) continue;
-        int id = std::stoi(roleId);
+        int id = Tools::safeParseInt(roleId, 0);
         bool hireable = role.roleType == kStaffFront  ? mgrFrontAssistant::tryAddAssistant(id, false, true)
                         : role.roleType == kStaffChef ? mgrChef::tryAddChef(id, false, true)
                                                       : mgrBackAssistant::tryAddAssistant(id, false, true);
@@ -224,7 +224,7 @@ bool PanelGame::canRecruit() {
 bool PanelGame::canDeco() {
     int coins = amountOf(ITEM_ID::COIN, false);
     for (auto& [type, currentId] : mgrGame::getDecoTypeIdDict()) {
-        auto* next = db::get_deco_template_db(std::to_string(std::stoi(currentId) + 1));
+        auto* next = db::get_deco_template_db(std::to_string(Tools::safeParseInt(currentId, 0) + 1));
         if (!next || std::to_string(next->decoType) != type) continue;
         if (coins >= next->upgradeCost) return true;
     }
