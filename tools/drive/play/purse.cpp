@@ -151,8 +151,9 @@ std::optional<int> Purse::staffUpgradeCost(int roleType, int abilityId) {
 }
 
 std::optional<Purchase> Purse::next() {
-    // A hire takes work off the player's hands for good, so it counts at half its price against upgrades.
-    constexpr double kHireWeight = 0.5;
+    // A hire takes work off the player's hands for good, so it counts at a fifth of its price against
+    // upgrades: the stoves, tables and the station wait for hands far more than for speed.
+    constexpr double kHireWeight = 0.2;
     std::optional<Purchase> best;
     double bestWorth = 0;
     auto consider = [&](Purchase purchase, std::optional<int> cost, double weight) {

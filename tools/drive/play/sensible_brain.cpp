@@ -43,6 +43,11 @@
 #include "platform/ui/node_query.h"
 #include "platform/ui/ui_system.h"
 #include "screens/panels/main_screen.h"
+#include "stage/game/mgr_game.h"
+#include "stage/items/item_store.h"
+#include "stage/staff/back_assistant_manager.h"
+#include "stage/staff/chef_manager.h"
+#include "stage/staff/front_assistant_manager.h"
 
 namespace drive::play {
 
@@ -69,7 +74,7 @@ constexpr int kStillFrames = 60 * 4;        // standing this long with nothing c
 constexpr float kStepAside = 2.5f;          // how far, towards the plaza
 constexpr int kStoveStartFrames = 90;       // a stove that does not start cooking for the player this long
 constexpr int kShunFrames = 60 * 20;        // is left alone this long
-constexpr int kSpeedTapFrames = 50;         // the speed-up button is pressed again this often while cooking
+constexpr int kSpeedTapFrames = 10;         // the speed-up button is pressed again this often while cooking
 
 struct Errand {
     glm::vec2 at{0};
@@ -232,7 +237,31 @@ private:
             if (c->customerActionStep == CUSTOMER_ACTION_STEP::LINE_WAIT) ++queued;
             if (c->customerActionStep == CUSTOMER_ACTION_STEP::TO_TARGET) ++walking;
         }
-        std::fprintf(out, "],\"queue\":%d,\"walking\":%d}\n", queued, walking);
+        std::map<int, int> need;
+        for (auto& view : eyes_.buildings()) {
+            auto* b = view.building.tryGet();
+            if (!b || view.type != BUILDING_TYPE::EAT) continue;
+            if (auto left = b->getCustomerLeftNeedFoodInfoDict())
+                for (auto& [food, info] : *left) need[std::stoi(food)] += std::max(0, info.needCount - info.gotCount);
+        }
+        std::fprintf(out, "],\"need\":{");
+        first = true;
+        for (auto& [food, left] : need) {
+            std::fprintf(out, "%s\"%d\":%d", first ? "" : ",", food, left);
+            first = false;
+        }
+        auto items = mItem::Inst();
+        auto owned = [&](const char* id) { return items ? items->getItemAmount(id, true) : 0; };
+        auto next = Purse::next();
+        std::fprintf(out,
+                     "},\"aside\":%d,\"next\":[%d,%d,%d,%d],\"staff\":[%d,%d,%d],\"levels\":[%d,%d,%d,%d,%d,%d,%d,%d],"
+                     "\"queue\":%d,\"walking\":%d}\n",
+                     purse_.aside(), next ? static_cast<int>(next->desk) : -1, next ? next->id : 0,
+                     next ? next->roleType : 0, next ? next->cost : 0, owned("320"), owned("300"), owned("310"),
+                     mgrGame::getCurrAbilityLevel(1), mgrGame::getCurrAbilityLevel(2), mgrChef::getAblityLevelByType(1),
+                     mgrChef::getAblityLevelByType(2), mgrFrontAssistant::getAblityLevelByType(1),
+                     mgrFrontAssistant::getAblityLevelByType(2), mgrBackAssistant::getAblityLevelByType(1),
+                     mgrBackAssistant::getAblityLevelByType(2), queued, walking);
         std::fflush(out);
     }
     int64_t frame() const { return static_cast<int64_t>(context_.engine().frameCount()); }
@@ -246,6 +275,11 @@ private:
         auto coins = collect();
         if (coins && glm::distance(coins->at, eyes_.playerAt()) < kCoinsOnTheWay) return coins;
         if (auto old = collect(kCoinsLyingFrames)) return old;
+        // The next pad and the desk come before any carrying: a stack can wait a moment, and while the
+        // player is never without one the chain would wait for good.
+        if (auto errand = payPad()) return errand;
+        if (auto errand = shop()) return errand;
+        if (auto errand = feedStations()) return errand;
         if (eyes_.carrying() > 0) {
             // A stack with room is topped up at a pick-up close by before it is carried out.
             if (!eyes_.player()->isMaxCarryed())
@@ -256,8 +290,6 @@ private:
             }
         }
         if (coins) return coins;
-        if (auto errand = payPad()) return errand;
-        if (auto errand = shop()) return errand;
         if (auto errand = fetchForTables(std::numeric_limits<float>::max())) return errand;
         // What the seated guests wait for is cooked and stocked first, the chefs' stoves before the player's
         // own cooking, then the stoves are kept ahead.
@@ -536,6 +568,22 @@ private:
     static bool stillCooking(const BuildingView& view) {
         auto stove = platform::refCast<zaotai01Script>(view.building);
         return stove && (stove->bWorking || rawOn(view) > 0);
+    }
+
+    /// A station nobody but the player feeds (the cold-dish station) running short of what the guests wait
+    /// for, or empty: its raw food is fetched first, as its guests wait for nothing else.
+    std::optional<Errand> feedStations() {
+        if (eyes_.player()->isMaxCarryed()) return std::nullopt;
+        std::optional<Errand> best;
+        for (auto& view : eyes_.buildings()) {
+            if (view.type != BUILDING_TYPE::CHAO_CAI_MACHINE || view.takes == 0) continue;
+            int room = roomFor(view) - eyes_.carrying(view.takes);
+            if (room <= 0) continue;
+            int stock = view.ready + rawOn(view) + eyes_.carrying(view.takes);
+            if (stock >= wanted(view.makes)) continue;
+            if (auto errand = pickUpOf(view.takes, "raw food for a station")) best = errand;
+        }
+        return best;
     }
 
     /// A stove a chef works at that is about to run out of raw food, with room for a stack of it.

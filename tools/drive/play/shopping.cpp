@@ -5,7 +5,6 @@
 #include "drive/drive_context.h"
 #include "drive/play/hand.h"
 #include "drive/play/purse.h"
-#include "framework/core/tools.h"
 #include "framework/data/db.h"
 #include "framework/ui/director.h"
 #include "platform/ui/node_query.h"
@@ -20,7 +19,7 @@ namespace drive::play {
 
 namespace {
 
-// The staff tabs, chefs first: a player alone is short of cooks before anything else.
+// The staff tabs, by the kind of staff each sells.
 struct Tab {
     int roleType;
     platform::Ref<platform::ui::Button> PanelRecruit::*normal;
@@ -51,7 +50,6 @@ bool tappable(DriveContext& context, const platform::Ref<platform::ui::Button>& 
 
 bool Shopping::answer() {
     if (openPanel<PanelRecruit>()) return recruit();
-    tab_ = 0;
     if (openPanel<PanelUpgrade>()) return upgrade();
     waited_ = 0;
     return false;
@@ -59,40 +57,32 @@ bool Shopping::answer() {
 
 bool Shopping::recruit() {
     auto* panel = openPanel<PanelRecruit>();
-    while (tab_ < static_cast<int>(std::size(kTabs))) {
-        const Tab& tab = kTabs[tab_];
-        if (panel->currAssistantType != tab.roleType) {
-            if (!tappable(context_, panel->*tab.normal)) {
-                ++tab_;  // a tab this street does not show
-                continue;
+    // Only what the purse picks next is bought, one press at a time, while the money set aside pays for it.
+    auto want = Purse::next();
+    if (want && want->desk == Purchase::Recruit && want->cost <= purse_.aside() && want->cost <= coins()) {
+        bool hire = want->roleType == 0;
+        auto* role = hire ? db::get_role_db(std::to_string(want->id)) : nullptr;
+        int kind = hire ? (role ? role->roleType : 0) : want->roleType;
+        const Tab* tab = nullptr;
+        for (auto& t : kTabs)
+            if (t.roleType == kind) tab = &t;
+        if (tab && panel->currAssistantType != kind && tappable(context_, panel->*tab->normal)) {
+            hand_.tap(*(panel->*tab->normal).tryGet());
+            return true;
+        }
+        if (tab && panel->currAssistantType == kind) {
+            auto& button = hire            ? panel->buttonRecruit
+                           : want->id == 1 ? panel->buttonUpgradeSpeed
+                                           : panel->buttonUpgradeStack;
+            if ((!hire || panel->canRecruit()) && tappable(context_, button)) {
+                hand_.tap(*button.tryGet());
+                purse_.spentAside(want->cost);
+                return true;
             }
-            hand_.tap(*(panel->*tab.normal).tryGet());
-            return true;
         }
-        auto* role = panel->getCurrTypeRoleData();
-        auto affordable = [&](std::optional<int> cost) { return cost && *cost <= purse_.aside() && *cost <= coins(); };
-        auto cost = role ? Purse::hireCost(Tools::safeParseInt(role->id)) : std::nullopt;
-        if (affordable(cost) && panel->canRecruit() && tappable(context_, panel->buttonRecruit)) {
-            hand_.tap(*panel->buttonRecruit.tryGet());
-            purse_.spentAside(*cost);
-            return true;
-        }
-        // Then the kind's speed and stack, the cheaper first.
-        auto speed = Purse::staffUpgradeCost(tab.roleType, 1), stack = Purse::staffUpgradeCost(tab.roleType, 2);
-        std::pair<std::optional<int>, platform::Ref<platform::ui::Button>*> upgrades[] = {
-            {speed, &panel->buttonUpgradeSpeed}, {stack, &panel->buttonUpgradeStack}};
-        if (stack && (!speed || *stack < *speed)) std::swap(upgrades[0], upgrades[1]);
-        for (auto& [price, button] : upgrades) {
-            if (!affordable(price) || !tappable(context_, *button)) continue;
-            hand_.tap(*button->tryGet());
-            purse_.spentAside(*price);
-            return true;
-        }
-        ++tab_;
     }
     if (tappable(context_, panel->buttonBack)) {
         hand_.tap(*panel->buttonBack.tryGet());
-        tab_ = 0;
         waited_ = 0;
         return true;
     }

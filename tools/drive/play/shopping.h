@@ -1,9 +1,8 @@
 #pragma once
-// The thoughtful player at a desk's screen: on the staff screen it goes through the chef, waiter and kitchen
-// hand tabs and taps "recruit" while the money set aside pays for one more, then the kind's speed and stack
-// upgrades worth having; on the boss's upgrade screen it
-// taps a row's upgrade button while that money pays for the next level; then it taps back. Every press is a
-// tap through the hit test.
+// The thoughtful player at a desk's screen: on the staff screen it buys what the purse picks next (a hire,
+// or a kind's speed or stack), opening that kind's tab first, one press at a time while the money set aside
+// pays for it; on the boss's upgrade screen it taps a row's upgrade button while that money pays for the
+// next level; then it taps back. Every press is a tap through the hit test.
 
 namespace drive {
 class DriveContext;
@@ -28,7 +27,6 @@ private:
     DriveContext& context_;
     Hand& hand_;
     Purse& purse_;
-    int tab_ = 0;     // the staff tab being looked at, in kTabs' order
     int waited_ = 0;  // answers without a press
 };
 
