@@ -177,20 +177,22 @@ TEST_F(Street, TheShotIsLitAndShadowed) {
 }
 
 // Shadows of things that stand still are kept from frame to frame: once the street has settled, a table
-// that moves takes its shadow along and a crate that goes takes its shadow away, frame after frame, just as
-// on a first frame of the same street.
+// that moves takes its shadow along and a crate that goes takes its shadow away, frame after frame, and a
+// table on the move leaves no shadow behind, just as on a first frame of the same street.
 TEST_F(Street, KeptShadowsFollowWhatMovesAndGoes) {
     sample::buildStreet(engine);
     auto table = engine.scene().find("table");
     auto crate = engine.scene().find("crate");
     ASSERT_TRUE(table && crate);
     const glm::vec3 tableAt = table->position();
-    std::vector<uint8_t> moved, gone, px;
+    std::vector<uint8_t> moved, gone, goneOn, px;
     int w = 0, h = 0;
     table->setPosition({-1, 0, 1});
     ASSERT_TRUE(renderer.capture(moved, w, h));
     crate->setActive(false);
     ASSERT_TRUE(renderer.capture(gone, w, h));
+    table->setPosition({1, 0, 3});
+    ASSERT_TRUE(renderer.capture(goneOn, w, h));
 
     table->setPosition(tableAt);
     crate->setActive(true);
@@ -203,7 +205,7 @@ TEST_F(Street, KeptShadowsFollowWhatMovesAndGoes) {
     light.sunDirection = sun + glm::vec3(0.05f, 0, 0);
     ASSERT_TRUE(renderer.capture(px, w, h));
     light.sunDirection = sun;
-    for (int frame = 0; frame < 2; ++frame) ASSERT_TRUE(renderer.capture(px, w, h));
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(renderer.capture(px, w, h));
     EXPECT_LT(renderer.stats().triangles, unsettled);  // the settled street's casters are not drawn again
     ASSERT_NE(px, moved);
 
@@ -216,6 +218,36 @@ TEST_F(Street, KeptShadowsFollowWhatMovesAndGoes) {
     for (int frame = 0; frame < 40; ++frame) {
         ASSERT_TRUE(renderer.capture(px, w, h));
         ASSERT_TRUE(px == gone) << "frame " << frame << " after the crate went";
+    }
+    table->setPosition({0, 0, 2});
+    ASSERT_TRUE(renderer.capture(px, w, h));
+    table->setPosition({1, 0, 3});
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(renderer.capture(px, w, h));
+        ASSERT_TRUE(px == goneOn) << "frame " << frame << " after the table went on";
+    }
+}
+
+// The sun's view follows the camera: while it moves every caster is drawn afresh, and once it stops the
+// kept shadows are those of where it stopped.
+TEST_F(Street, KeptShadowsFollowTheCamera) {
+    sample::buildStreet(engine);
+    auto rig = engine.scene().find("MainCamera");
+    ASSERT_TRUE(rig);
+    const glm::vec3 from = rig->position(), to = from + glm::vec3(2, 0, 1);
+    std::vector<uint8_t> there, px;
+    int w = 0, h = 0;
+    rig->setPosition(to);
+    ASSERT_TRUE(renderer.capture(there, w, h));
+    rig->setPosition(from);
+    for (int frame = 0; frame < 35; ++frame) ASSERT_TRUE(renderer.capture(px, w, h));
+    for (int step = 1; step <= 3; ++step) {
+        rig->setPosition(from + (to - from) * (float(step) / 3));
+        ASSERT_TRUE(renderer.capture(px, w, h));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(px == there) << "frame " << frame << " after the camera stopped";
+        ASSERT_TRUE(renderer.capture(px, w, h));
     }
 }
 

@@ -47,30 +47,31 @@ enum class Event : uint8_t { Exit, Enter, Stay };
 
 }  // namespace
 
-/// Bullet's view of one collider, and what it looked like at the last step.
+/// Bullet's view of one collider, and what it looked like at the last step. What every step reads of an
+/// unchanged collider comes first, in the proxy's first two cache lines; Bullet's object comes last.
 struct ColliderProxy {
-    uint64_t id = 0;  // creation order: the order in which events are delivered
-    Ref<Collider> ref;
     // The collider itself, for the exits of a destroyed collider: its memory lasts until the end of the frame,
     // and its pairs are settled before then (physics and destruction phases) unless `memory` says otherwise.
     Collider* raw = nullptr;
-    bool dead = false;
-    std::shared_ptr<const bool> memory;  // false once the collider is freed
+    bool dead = false;  // set when the collider is destroyed, before its handle dies
     bool inWorld = false;
-    btCollisionObject object;
-    std::unique_ptr<btCollisionShape> shape;
-    ShapeKey shapeKey;
-    uint64_t seenVersion = ~0ull;
-    uint64_t placements = 0;  // bumped whenever Bullet's copy of the pose or the shape changes
-    glm::vec3 seenCenter{0.0f};
-    glm::vec4 seenShapeFields{-1.0f};  // what shapeKey was worked out from, with seenVersion
-    int layer = 0;
     bool trigger = false;
     Kind kind = Kind::Still;
-    Ref<Rigidbody> body;
+    int layer = 0;
+    uint64_t seenVersion = ~0ull;
+    glm::vec3 seenCenter{0.0f};
+    glm::vec4 seenShapeFields{-1.0f};  // what shapeKey was worked out from, with seenVersion
+    uint64_t bodiesVersion = 0;
     const void* bodyKey = nullptr;
     const void* parentKey = nullptr;
-    uint64_t bodiesVersion = 0;
+    Ref<Rigidbody> body;
+    ShapeKey shapeKey;
+    uint64_t id = 0;          // creation order: the order in which events are delivered
+    uint64_t placements = 0;  // bumped whenever Bullet's copy of the pose or the shape changes
+    Ref<Collider> ref;
+    std::shared_ptr<const bool> memory;  // false once the collider is freed
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject object;
 };
 
 namespace {
@@ -252,6 +253,7 @@ struct PhysicsSystem::World {
 
     TriggerPass triggers;
     std::vector<ColliderProxy*> carried;
+    std::size_t dead = 0;  // proxies marked dead and not dropped yet
 
     World() {
         world.setForceUpdateAllAabbs(false);
@@ -307,7 +309,10 @@ void PhysicsSystem::addBody(Rigidbody& body) {
 
 void PhysicsSystem::noteDestroyed(Collider& collider) {
     for (auto& p : world_->proxies)
-        if (p->raw == &collider) p->dead = true;
+        if (p->raw == &collider && !p->dead) {
+            p->dead = true;
+            ++world_->dead;
+        }
 }
 
 void PhysicsSystem::setLayersCollide(int a, int b, bool collide) {
@@ -341,8 +346,8 @@ uint64_t PhysicsSystem::stillGeometryVersion() const { return world_->stillVersi
 
 void PhysicsSystem::syncProxy(ColliderProxy& p) {
     auto& w = *world_;
-    if (p.dead || !p.ref) {
-        p.dead = true;
+    // Destroying a collider marks its proxy at once (before its handle dies), so `dead` alone tells.
+    if (p.dead) {
         w.remove(p);
         return;
     }
@@ -412,7 +417,31 @@ void PhysicsSystem::syncProxy(ColliderProxy& p) {
 }
 
 void PhysicsSystem::syncAll() {
-    for (auto& p : world_->proxies) syncProxy(*p);
+    // Most colliders are as they were, and then the time goes on fetching each one's memory: its proxy, the
+    // collider and its object. Those are asked for a few colliders ahead, each once the one before is in.
+    // The colliders that ride on a body are noted on the way, for the bodies' move.
+    auto& proxies = world_->proxies;
+    auto& carried = world_->carried;
+    carried.clear();
+    const std::size_t n = proxies.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 6 < n) {
+            const char* ahead = reinterpret_cast<const char*>(proxies[i + 6].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        if (i + 3 < n) {
+            const ColliderProxy& ahead = *proxies[i + 3];
+            if (!ahead.dead) __builtin_prefetch(ahead.raw);
+        }
+        if (i + 1 < n) {
+            const ColliderProxy& next = *proxies[i + 1];
+            if (!next.dead) __builtin_prefetch(&next.raw->gameObject());
+        }
+        ColliderProxy& p = *proxies[i];
+        syncProxy(p);
+        if (p.inWorld && p.bodyKey) carried.push_back(&p);
+    }
     world_->refileAll = false;
 }
 
@@ -459,6 +488,7 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
             p->object.setWorldTransform(
                 btTransform(btQuaternion(cq.x, cq.y, cq.z, cq.w), toBt(c.gameObject().transformPoint(c.center))));
             ++p->placements;
+            p->seenVersion = c.gameObject().transformVersion();  // Bullet's copy is up to date again
             world_->world.updateSingleAabb(&p->object);
         }
     };
@@ -520,10 +550,9 @@ void PhysicsSystem::moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts
     }
 }
 
-bool PhysicsSystem::moveBodies(double dt, std::vector<ColliderProxy*>& carried) {
+bool PhysicsSystem::moveBodies(double dt, const std::vector<ColliderProxy*>& carried) {
     auto& w = *world_;
     bool moved = false;
-    carried.clear();
     std::erase_if(w.bodies, [](const Ref<Rigidbody>& b) { return !b; });
     bool stillChanged = w.stillVersion != w.seenStillVersion;
     w.seenStillVersion = w.stillVersion;
@@ -532,17 +561,15 @@ bool PhysicsSystem::moveBodies(double dt, std::vector<ColliderProxy*>& carried) 
         if (body.isKinematic || !body.isActiveAndEnabled()) continue;
         GameObject& o = body.gameObject();
         if (o.transformVersion() != body.seenTransformVersion_ || stillChanged) body.wakeUp();
+        uint64_t before = o.transformVersion();
         if (!body.sleeping_) {
-            if (!moved)
-                for (auto& p : w.proxies)
-                    if (p->inWorld && p->bodyKey) carried.push_back(p.get());
             std::vector<ColliderProxy*> parts;
             for (ColliderProxy* p : carried)
                 if (p->bodyKey == ref.key()) parts.push_back(p);
             moveBody(body, parts, dt);
-            moved = true;
         }
         body.seenTransformVersion_ = o.transformVersion();
+        if (body.seenTransformVersion_ != before) moved = true;  // an awake body at rest stays put
     }
     return moved;
 }
@@ -577,7 +604,8 @@ void PhysicsSystem::step(double dt) {
     auto& w = *world_;
     syncAll();
 
-    // Only a body that moved changes a collider between the two looks, and only those that ride on one.
+    // Only a body that moved changes a collider between the two looks, and only those that ride on one. A
+    // moved body's own colliders were placed as it went; this finds those carried along by another's move.
     if (moveBodies(dt, w.carried))
         for (ColliderProxy* p : w.carried) syncProxy(*p);
 
@@ -643,6 +671,7 @@ void PhysicsSystem::step(double dt) {
 
 void PhysicsSystem::settleDestroyed() {
     auto& w = *world_;
+    if (w.dead == 0) return;
     // An exit may destroy more colliders; a few rounds settle any chain a game builds.
     for (int round = 0; round < kSettleRounds; ++round) {
         std::vector<Pair> ended;
@@ -663,13 +692,10 @@ void PhysicsSystem::settleDestroyed() {
 
 void PhysicsSystem::dropDead() {
     auto& w = *world_;
-    bool any = false;
+    if (w.dead == 0) return;
+    w.dead = 0;
     for (auto& p : w.proxies)
-        if (p->dead) {
-            w.remove(*p);
-            any = true;
-        }
-    if (!any) return;
+        if (p->dead) w.remove(*p);
     // A pair still listed with a dead side was settled above; forget it with its proxy.
     std::erase_if(w.touching, [](const Pair& p) { return p.a->dead || p.b->dead; });
     std::erase_if(w.proxies, [](const std::unique_ptr<ColliderProxy>& p) { return p->dead; });

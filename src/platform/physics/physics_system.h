@@ -77,9 +77,9 @@ private:
     struct World;
     void syncProxy(ColliderProxy& proxy);
     void syncAll();
-    /// Moves the bodies that are awake; `carried` gets the colliders in the world that ride on a body (all
-    /// that a move can have changed), when some body moved.
-    bool moveBodies(double dt, std::vector<ColliderProxy*>& carried);
+    /// Moves the bodies that are awake; `carried` holds the colliders in the world that ride on a body (all
+    /// that a move can have changed). True when some body's transform changed.
+    bool moveBodies(double dt, const std::vector<ColliderProxy*>& carried);
     void moveBody(Rigidbody& body, std::vector<ColliderProxy*>& parts, double dt);
     void deliver(ColliderProxy& self, ColliderProxy& other, int event, bool trigger);
     /// Exits for pairs with a collider destroyed since the physics phase.

@@ -441,6 +441,21 @@ void ScenePainter::shadowPass(std::vector<Item>& items, const glm::mat4& lightVi
     for (const Item& item : items)
         if (item.castShadows && !item.settled && item.stillFrames >= kSettleFrames) waiting += item.gpu->count / 3;
     if (waiting >= kSettledRedrawTriangles) keep = false;
+    // While the camera moves the sun's view follows it every frame, and a settled map would be drawn for one
+    // frame only: then every caster goes straight into the frame's map, and the settled one is drawn again
+    // once the view holds for a frame.
+    const bool viewHeld = lightViewProj == lastLight_;
+    lastLight_ = lightViewProj;
+    if (!keep && !viewHeld) {
+        settledValid_ = false;
+        settled_.clear();
+        for (Item& item : items) item.settled = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawCasters(items, false, lightViewProj, stats);
+        return;
+    }
     if (!keep) {
         // Drawn again with every caster that has stood still long enough.
         settled_.clear();

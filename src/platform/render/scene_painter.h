@@ -101,6 +101,7 @@ private:
     std::vector<Caster> settled_;  // what the settled map holds
     glm::mat4 settledLight_{0};    // the sun's view it was drawn with
     bool settledValid_ = false;
+    glm::mat4 lastLight_{0};                           // the sun's view of the frame before
     std::unordered_map<const void*, Caster> history_;  // each caster of the last frame, by renderer
     int shadowSize_ = 1024;
     int shadowAllocated_ = 0;
