@@ -7,8 +7,8 @@
 // folder holding one (as eatery-full-restaurant writes).
 //
 // The figures are medians of single frames (`median_us`), since a loaded machine stretches some frames a
-// lot; each floor also gives the game's median over its own (`game_over_floor`). When the build names a
-// stand-alone floor program (EATERY_FLOOR_PROGRAM_SOURCE), FloorProgram runs it with the same counts.
+// lot; each floor also gives the game's median (over all its repetitions) over its own (`game_over_floor`). When the
+// build names a stand-alone floor program (EATERY_FLOOR_PROGRAM_SOURCE), FloorProgram runs it with the same counts.
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,16 @@ struct Counts {
 };
 // Counted by the game's benchmark, read by the floors', which run after it.
 Counts counted{60, 200};
-double gameMedianUs = 0;
+// Each repetition's median frame of the game; the floors compare with the median of them, since with
+// repetitions every run of the game comes before the first run of a floor.
+std::vector<double> gameMediansUs;
+double gameMedianUs() {
+    if (gameMediansUs.empty()) return 0;
+    std::vector<double> sorted = gameMediansUs;
+    std::sort(sorted.begin(), sorted.end());
+    std::size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+}
 
 /// Times each frame on its own; the median of them is the figure.
 class FrameTimes {
@@ -139,8 +148,8 @@ void WholeGameFrame(benchmark::State& state) {
     counted = countWorld(game->engine());
     FrameTimes times(kMeasuredFrames);
     for (auto _ : state) times.time([&] { game->step(); });
-    gameMedianUs = times.median();
-    state.counters["median_us"] = gameMedianUs;
+    gameMediansUs.push_back(times.median());
+    state.counters["median_us"] = gameMediansUs.back();
     state.counters["agents"] = counted.agents;
     state.counters["triggers"] = counted.triggers;
     state.counters["people"] = counted.people;
@@ -156,7 +165,7 @@ void LibraryFloorFrame(benchmark::State& state) {
     for (auto _ : state) times.time([&] { floor.frame(); });
     double median = times.median();
     state.counters["median_us"] = median;
-    if (median > 0) state.counters["game_over_floor"] = gameMedianUs / median;
+    if (median > 0) state.counters["game_over_floor"] = gameMedianUs() / median;
     state.counters["agents"] = counted.agents;
     state.counters["triggers"] = counted.triggers;
     state.counters["overlaps"] = floor.overlaps();
@@ -190,7 +199,7 @@ void FloorProgram(benchmark::State& state) {
     state.counters["crowd_us"] = crowd;
     state.counters["triggers_us"] = triggers;
     state.counters["median_us"] = crowd + triggers;
-    if (crowd + triggers > 0) state.counters["game_over_floor"] = gameMedianUs / (crowd + triggers);
+    if (crowd + triggers > 0) state.counters["game_over_floor"] = gameMedianUs() / (crowd + triggers);
     state.counters["agents"] = counted.agents;
     state.counters["triggers"] = counted.triggers;
 }
