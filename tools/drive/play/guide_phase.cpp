@@ -14,6 +14,7 @@
 #include "drive/drive_context.h"
 #include "drive/play/eyes.h"
 #include "drive/play/hand.h"
+#include "framework/core/tools.h"
 #include "framework/data/db.h"
 #include "platform/core/engine.h"
 #include "stage/game/mgr_game.h"
@@ -123,7 +124,7 @@ std::optional<glm::vec2> GuidePhase::towardsCoins() {
         if (!left) continue;
         for (auto& [food, info] : *left) {
             if (info.needCount - info.gotCount <= 0) continue;
-            int id = std::stoi(food);
+            int id = Tools::safeParseInt(food, 0);
             if (eyes_.carrying(id) > 0) return firstDrop(view);
             return towards(id);
         }

@@ -6,6 +6,7 @@
 
 #include "buildings/base/building_types.h"
 #include "buildings/unlock/money_unlock_area.h"
+#include "framework/core/tools.h"
 #include "framework/data/db.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene.h"
@@ -34,21 +35,22 @@ int owned(const std::string& itemId) {
 bool deskOpen(int type, const char* prefabPart) {
     for (auto& [id, row] : db::get_building_db_map())
         if (row.buildingType == type && row.prefab.find(prefabPart) != std::string::npos)
-            return mgrGame::isUnlockedBuildingId(std::stoi(id));
+            return mgrGame::isUnlockedBuildingId(Tools::safeParseInt(id, 0));
     return false;
 }
 
 int openStoves() {
     int stoves = 0;
     for (auto& [id, row] : db::get_building_db_map())
-        if (row.buildingType == BUILDING_TYPE::ZAO_TAI && mgrGame::isUnlockedBuildingId(std::stoi(id))) ++stoves;
+        if (row.buildingType == BUILDING_TYPE::ZAO_TAI && mgrGame::isUnlockedBuildingId(Tools::safeParseInt(id, 0)))
+            ++stoves;
     return stoves;
 }
 
 int chainIndex(int building) {
     int index = 0;
     for (auto& [id, row] : db::get_building_db_map()) {
-        if (std::stoi(id) == building) return index;
+        if (Tools::safeParseInt(id, 0) == building) return index;
         ++index;
     }
     return index;
@@ -60,7 +62,7 @@ int storeStillToBuy(const db_d::building_db& kitchen) {
     if (kitchen.dropFoodId1 == 0 || kitchen.buildingType == BUILDING_TYPE::MAT_STORE) return 0;
     for (auto& [id, row] : db::get_building_db_map()) {
         if (row.carryFoodId != kitchen.dropFoodId1 || row.buildingType != BUILDING_TYPE::MAT_STORE) continue;
-        int store = std::stoi(id);
+        int store = Tools::safeParseInt(id, 0);
         if (mgrGame::isUnlockedBuildingId(store)) return 0;
         return std::max(0, row.costMoney - mgrGame::getUnlockBuildingCostedMoney(store));
     }
@@ -166,9 +168,11 @@ std::optional<Purchase> Purse::next() {
         // A chef can be hired only while a stove has none: that stove's dish comes from nobody, so the chef
         // goes first, paid from any coins.
         for (auto& [id, row] : db::get_chef_db_map())
-            consider({Purchase::Recruit, std::stoi(id), 0, 0, true}, hireCost(std::stoi(id)), 0);
+            consider({Purchase::Recruit, Tools::safeParseInt(id, 0), 0, 0, true}, hireCost(Tools::safeParseInt(id, 0)),
+                     0);
         for (auto& [id, row] : db::get_assistant_db_map())
-            consider({Purchase::Recruit, std::stoi(id)}, hireCost(std::stoi(id)), kHireWeight);
+            consider({Purchase::Recruit, Tools::safeParseInt(id, 0)}, hireCost(Tools::safeParseInt(id, 0)),
+                     kHireWeight);
         for (int kind : kStaffKinds)
             for (int ability : kAbilities)
                 consider({Purchase::Recruit, ability, kind}, staffUpgradeCost(kind, ability), 1);

@@ -33,6 +33,7 @@
 #include "drive/play/incidents.h"
 #include "drive/play/purse.h"
 #include "drive/play/shopping.h"
+#include "framework/core/tools.h"
 #include "framework/ui/director.h"
 #include "host/game_host.h"
 #include "platform/core/engine.h"
@@ -243,7 +244,8 @@ private:
             auto* b = view.building.tryGet();
             if (!b || view.type != BUILDING_TYPE::EAT) continue;
             if (auto left = b->getCustomerLeftNeedFoodInfoDict())
-                for (auto& [food, info] : *left) need[std::stoi(food)] += std::max(0, info.needCount - info.gotCount);
+                for (auto& [food, info] : *left)
+                    need[Tools::safeParseInt(food, 0)] += std::max(0, info.needCount - info.gotCount);
         }
         std::fprintf(out, "],\"need\":{");
         first = true;
@@ -466,7 +468,8 @@ private:
                 auto left = building->getCustomerLeftNeedFoodInfoDict();
                 if (!left || !building->isBuildingCustomerArrived()) continue;
                 for (auto& [food, info] : *left)
-                    if (info.needCount > info.gotCount && eyes_.carrying(std::stoi(food)) > 0) wanted = true;
+                    if (info.needCount > info.gotCount && eyes_.carrying(Tools::safeParseInt(food, 0)) > 0)
+                        wanted = true;
                 weight = urgency(view);
             } else if (view.takes != 0 && view.type != BUILDING_TYPE::MAT_STORE) {
                 wanted = eyes_.carrying(view.takes) > 0 && roomFor(view) > 0;
