@@ -77,6 +77,20 @@ TEST_F(Animation, CrossFadeBlendsFromThePoseItIsIn) {
     EXPECT_FLOAT_EQ(arm->localPosition().y, 0);
 }
 
+// A clip that holds a limb in one pose rewrites it only when something else has moved it, so a limb at rest
+// reads as unmoved to physics.
+TEST_F(Animation, AHeldPoseIsWrittenOnlyWhenTheLimbIsElsewhere) {
+    arm->setLocalPosition({0, 3, 0});
+    animator->play("idle");
+    EXPECT_EQ(arm->localPosition(), glm::vec3(0));
+    uint64_t placed = arm->transformVersion();
+    run(0.5);
+    EXPECT_EQ(arm->transformVersion(), placed);
+    arm->setLocalPosition({0, 5, 0});
+    run(kFrame);
+    EXPECT_EQ(arm->localPosition(), glm::vec3(0));
+}
+
 TEST_F(Animation, AClipThatDoesNotLoopEndsOnceAndHoldsItsLastPose) {
     std::vector<std::string> ends;
     animator->onClipEnd([&](const std::string& state) { ends.push_back(state); });

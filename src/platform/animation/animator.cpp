@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/animation/animation_system.h"
 #include "platform/core/engine.h"
@@ -8,6 +9,33 @@
 #include "platform/core/record_impl.h"
 
 namespace platform::animation {
+namespace {
+
+template <class V>
+bool sameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+
+/// True when every part the track sets has a single key, so that it samples the same at any time; `pose`
+/// gets those values as a limb stores them (a turn normalized).
+bool heldPoseOf(const LimbTrack& track, LimbPose& pose) {
+    pose = {};
+    for (std::size_t n : {track.position.times.size(), track.rotation.times.size(), track.scale.times.size()})
+        if (n > 1) return false;
+    if (!track.position.empty()) pose.position = track.position.values.front();
+    if (!track.rotation.empty()) pose.rotation = glm::normalize(track.rotation.values.front());
+    if (!track.scale.empty()) pose.scale = track.scale.values.front();
+    return true;
+}
+
+/// Whether the limb stands exactly in the held pose already: writing it again would change nothing.
+bool holds(const GameObject& o, const LimbPose& pose) {
+    return (!pose.position || sameBits(*pose.position, o.localPosition())) &&
+           (!pose.rotation || sameBits(*pose.rotation, o.localRotation())) &&
+           (!pose.scale || sameBits(*pose.scale, o.localScale()));
+}
+
+}  // namespace
 
 COMPONENT_FIELDS(Animator, controller, defaultState, speed)
 
@@ -59,6 +87,7 @@ void Animator::crossFade(const std::string& state, float seconds) {
         Limb& l = limb(track.limb);
         if (!l.object) reportMissing("animation limb " + controller + "#" + track.limb);
         l.track = &track;
+        l.held = heldPoseOf(track, l.heldPose);
     }
     // Every limb starts its blend from where it stands now, whichever clip put it there.
     for (auto& l : limbs_) {
@@ -117,6 +146,7 @@ void Animator::pose(float fade) {
     for (auto& l : limbs_) {
         GameObject* o = l.object.tryGet();
         if (!o || !l.track) continue;
+        if (fade >= 1 && l.held && holds(*o, l.heldPose)) continue;
         const LimbPose p = l.track->sample(t);
         if (fade >= 1) {
             if (p.position) o->setLocalPosition(*p.position);

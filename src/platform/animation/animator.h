@@ -62,7 +62,11 @@ private:
         std::string name;
         Ref<GameObject> object;            // empty when the model has no child of that name
         const LimbTrack* track = nullptr;  // in the current clip; null when it does not move this limb
-        LimbPose from;                     // the pose a cross-fade starts at
+        // The track holds one pose throughout (a single key in each part it sets): the pose as the limb
+        // stores it, so that a limb already there is left alone.
+        bool held = false;
+        LimbPose heldPose;
+        LimbPose from;  // the pose a cross-fade starts at
     };
     bool bind();
     Limb& limb(const std::string& name);
