@@ -4,6 +4,8 @@
 #include <clocale>
 #include <optional>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/engine.h"
 #include "platform/core/ordered_map.h"
 #include "platform/core/record_impl.h"
@@ -184,6 +186,38 @@ TEST(Scene, YawThirtyTurnsForwardTowardsX) {
     child->setPosition({3, 4, 5});
     child->setParent(parent, true);  // a zero scale must not poison the child with NaN
     EXPECT_FALSE(std::isnan(child->localPosition().x));
+}
+
+// Physics and navigation see a move by a change of the transform version, and world placements are kept
+// between writes: a move of a grandparent, or a change of parent to a chain that has had as many writes as
+// the old one, must show in both.
+TEST(Scene, WorldPlacementFollowsEveryWriteAndChangeOfParentAbove) {
+    Engine engine{headless()};
+    auto& scene = engine.scene();
+    auto a = scene.create("a"), g = scene.create("g");
+    auto b = scene.create("b", g);
+    auto x = scene.create("x", a);
+    x->setLocalPosition({0, 1, 0});
+    for (int i = 1; i <= 3; ++i) a->setLocalPosition({float(i), 0, 0});
+    b->setLocalPosition({0, 0, 5});
+    b->setLocalPosition({0, 0, 10});
+    EXPECT_EQ(x->position(), glm::vec3(3, 1, 0));
+    uint64_t underA = x->transformVersion();
+
+    x->setParent(b, false);
+    EXPECT_NE(x->transformVersion(), underA);
+    EXPECT_EQ(x->position(), glm::vec3(0, 1, 10));
+    uint64_t underB = x->transformVersion();
+    EXPECT_EQ(x->transformVersion(), underB);  // nothing written since
+
+    g->setLocalEulerAngles({0, 90, 0});
+    EXPECT_NE(x->transformVersion(), underB);
+    glm::vec3 turned = x->position();
+    EXPECT_NEAR(turned.x, 10, 1e-4);
+    EXPECT_NEAR(turned.z, 0, 1e-4);
+    glm::mat4 direct = g->localToWorld() * glm::translate(glm::mat4(1), b->localPosition()) *
+                       glm::translate(glm::mat4(1), x->localPosition());
+    EXPECT_NEAR(glm::length(glm::vec3(x->localToWorld()[3] - direct[3])), 0, 1e-4);
 }
 
 TEST(Timers, BoundTimersAndRoutinesStopWhenTheirOwnerDies) {

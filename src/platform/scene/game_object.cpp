@@ -88,10 +88,10 @@ void GameObject::setLayerRecursive(int layer) {
     for (auto& c : children_) c->setLayerRecursive(layer);
 }
 
-void GameObject::touchTransform() { ++transformVersion_; }
+void GameObject::touchTransform() { transformVersion_ = ++transformStamps_; }
 
 uint64_t GameObject::transformVersion() const {
-    return transformVersion_ + (parent_ ? parent_->transformVersion() : 0);
+    return parent_ ? std::max(transformVersion_, parent_->transformVersion()) : transformVersion_;
 }
 
 void GameObject::setLocalPosition(glm::vec3 p) {
@@ -110,9 +110,13 @@ void GameObject::setLocalScale(glm::vec3 s) {
 }
 
 glm::mat4 GameObject::localToWorld() const {
+    uint64_t stamp = transformVersion();
+    if (stamp == worldStamp_) return world_;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    worldStamp_ = stamp;
+    return world_;
 }
 
 glm::mat4 GameObject::worldToLocal() const { return glm::inverse(localToWorld()); }

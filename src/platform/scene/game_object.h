@@ -71,7 +71,8 @@ public:
     glm::vec3 transformPoint(glm::vec3 local) const;
     glm::vec3 inverseTransformPoint(glm::vec3 world) const;
     void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
-    /// Bumped on every transform write here or above; physics and drawing use it to see moves.
+    /// Changes on every transform write or change of parent here or above, and never comes back to a value
+    /// it had; physics and navigation use it to see moves.
     uint64_t transformVersion() const;
 
     // Hierarchy.
@@ -175,10 +176,15 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
-    uint64_t transformVersion_ = 0;
+    uint64_t transformVersion_ = 0;  // the stamp of this object's last transform write
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Every transform write takes a new stamp, so the latest stamp on the way to the root names the world
+    // placement: the world matrix is kept with the stamp it was worked out at.
+    static inline uint64_t transformStamps_ = 0;
+    mutable uint64_t worldStamp_ = ~0ull;
+    mutable glm::mat4 world_{1.0f};
 };
 
 /// Base of every component. Hooks run under the engine's guards; a throw is a fault, not a crash.
