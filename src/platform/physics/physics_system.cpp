@@ -113,6 +113,11 @@ struct Pair {
     bool sameAs(const Pair& o) const { return lo == o.lo && hi == o.hi; }
 };
 
+struct PendingEvent {
+    Pair pair;
+    Event event;
+};
+
 Pair makePair(ColliderProxy* x, ColliderProxy* y) {
     if (x->id > y->id) std::swap(x, y);
     return Pair{x->id, y->id, x, y, x->trigger || y->trigger};
@@ -253,6 +258,11 @@ struct PhysicsSystem::World {
 
     TriggerPass triggers;
     std::vector<ColliderProxy*> carried;
+    // Kept from step to step for their room: the pairs touching now and the contact events of a step, and
+    // the colliders a moving body carries.
+    std::vector<Pair> spareTouching;
+    std::vector<PendingEvent> events;
+    std::vector<ColliderProxy*> parts;
     std::size_t dead = 0;  // proxies marked dead and not dropped yet
 
     World() {
@@ -563,7 +573,8 @@ bool PhysicsSystem::moveBodies(double dt, const std::vector<ColliderProxy*>& car
         if (o.transformVersion() != body.seenTransformVersion_ || stillChanged) body.wakeUp();
         uint64_t before = o.transformVersion();
         if (!body.sleeping_) {
-            std::vector<ColliderProxy*> parts;
+            auto& parts = w.parts;
+            parts.clear();
             for (ColliderProxy* p : carried)
                 if (p->bodyKey == ref.key()) parts.push_back(p);
             moveBody(body, parts, dt);
@@ -617,7 +628,8 @@ void PhysicsSystem::step(double dt) {
     w.world.performDiscreteCollisionDetection();
     triggerPass = nullptr;
 
-    std::vector<Pair> now;
+    std::vector<Pair> now = std::move(w.spareTouching);
+    now.clear();
     for (auto [a, b] : w.triggers.overlaps)
         if (a->inWorld && b->inWorld && meets(*a, *b, layerMatrix_)) now.push_back(makePair(a, b));
     int manifolds = w.dispatcher.getNumManifolds();
@@ -634,11 +646,8 @@ void PhysicsSystem::step(double dt) {
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.sameAs(y); }), now.end());
 
-    struct Pending {
-        Pair pair;
-        Event event;
-    };
-    std::vector<Pending> events;
+    auto& events = w.events;
+    events.clear();
     std::size_t i = 0, j = 0;
     const auto& before = w.touching;
     while (i < before.size() || j < now.size()) {
@@ -659,7 +668,8 @@ void PhysicsSystem::step(double dt) {
         }
     }
     std::stable_sort(events.begin(), events.end(),
-                     [](const Pending& x, const Pending& y) { return x.event < y.event; });
+                     [](const PendingEvent& x, const PendingEvent& y) { return x.event < y.event; });
+    w.spareTouching = std::move(w.touching);
     w.touching = std::move(now);
     for (auto& e : events) {
         if (!*e.pair.a->memory || !*e.pair.b->memory) continue;
