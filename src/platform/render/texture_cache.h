@@ -78,7 +78,9 @@ public:
     /// A shared page: wide enough for the widest sheets, and half as tall, since the street's pictures and
     /// glyphs fill about a quarter of a square one (every page is whole on the GPU, used or not).
     static constexpr int kPageWidth = 2048, kPageHeight = 1024;
-    static constexpr uint64_t kIdleFrames = 120;
+    /// Half a second: the loading screen's picture leaves with the screen rather than while the street's
+    /// first frames take their memory; a screen that opens again on such a picture decodes it once more.
+    static constexpr uint64_t kIdleFrames = 30;
     /// How long a large sheet stays decoded after it last gave a rectangle: a screen that is opening looks
     /// its icons up over several frames, and each would otherwise decode the whole sheet again.
     static constexpr uint64_t kSheetFrames = 30;
