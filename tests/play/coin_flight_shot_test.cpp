@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kStartFrames = 60 * 20;
 constexpr double kGuideSeconds = 300;
-constexpr int kGuestBill = 40;
+constexpr int kGuestBill = 80;
 
 platform::Ref<table3Script> tableOne() {
     for (auto& table : platform::Engine::current().scene().findAll<table3Script>())

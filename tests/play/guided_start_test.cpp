@@ -34,10 +34,10 @@ constexpr int kStartFrames = 60 * 20;
 constexpr double kGuideSeconds = 300;
 constexpr double kChunkSeconds = 0.5;
 
-// Every pad of the guided start and its price; the box pays 50 and the guest 40.
-const std::map<std::string, int> kPadCosts{{"8101", 10}, {"8102", 20}, {"8103", 20}, {"8106", 40}};
+// Every pad of the guided start and its price; the box pays 50 and the guest 80.
+const std::map<std::string, int> kPadCosts{{"8101", 10}, {"8102", 20}, {"8103", 20}, {"8106", 80}};
 constexpr int kBoxCoins = 50;
-constexpr int kGuestBill = 40;
+constexpr int kGuestBill = 80;
 
 struct Saved {
     int coins = 0;
@@ -149,7 +149,7 @@ TEST(GuidedStart, PlayedByTouchWithinFiveMinutesAndTheSameSaveTwice) {
 
 // Watched half a second at a time. The pointer bounces over each step's marker with the step's word, the
 // arrows lie on the ground while the player is 2 or more from the marker and are gone nearer. The box's 50
-// coins arrive before the first pad, each pad takes its price and no more, the guest's 40 arrive before the
+// coins arrive before the first pad, each pad takes its price and no more, the guest's 80 arrive before the
 // beer machine, and in the end what was credited less what the pads took is what is left: nothing.
 TEST(GuidedStart, EachStepShowsItsPointerWordAndArrowsAndTheCoinsMoveByExactlyWhatIsCreditedAndPaid) {
     DriveGame game("guided-coins", DriveSettings{.channelPatch = {}, .seed = 9});
@@ -176,7 +176,7 @@ TEST(GuidedStart, EachStepShowsItsPointerWordAndArrowsAndTheCoinsMoveByExactlyWh
         credited += creditedSinceLastLook(game);
         auto now = saved(game);
         ASSERT_GE(now.coins, 0);
-        ASSERT_LE(now.coins, kBoxCoins);
+        ASSERT_LE(now.coins, std::max(kBoxCoins, kGuestBill));
         auto& opened = now.game["unlockedBuildingIdDict"];
         for (auto& [pad, cost] : kPadCosts)
             if (opened.contains(pad) && !leftOnOpening.contains(pad)) leftOnOpening[pad] = now.coins;

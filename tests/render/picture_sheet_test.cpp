@@ -171,6 +171,39 @@ TEST_F(Sheets, RectanglesOfALargeSheetGoToASharedPageWhenFirstLookedUp) {
     EXPECT_EQ(at(20, 20), glm::ivec3(255, 0, 0));
 }
 
+// Sheets decoded past what is kept from one frame to the next: each still gives its rectangles right, within
+// the frame that decoded them all and after the ones used longest ago were let go.
+TEST_F(Sheets, SheetsPastWhatIsKeptStillGiveTheirRectangles) {
+    // Three sheets of about half the kept bytes each, so that no two of them stay from one frame to the next.
+    const int width = 1100, height = int(TextureCache::kSheetBytes / 2 / 4 / width) + 1;
+    const std::string sheet = halvesPng(width, height);
+    const std::string names[] = {"test/a", "test/b", "test/c"};
+    for (const std::string& name : names) {
+        ASSERT_TRUE(pictures.loadImageDataOnDraw(name, sheet));
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(pictures.addRegion(name + "/" + std::to_string(i), name, {i % 2 ? width - 8 : 0, i * 8, 8, 8}));
+    }
+    draw();
+    // As a screen that is opening: one more rectangle of every sheet each frame.
+    for (int i = 0; i < 4; ++i) {
+        for (const std::string& name : names) {
+            const Picture* picture = pictures.find(name + "/" + std::to_string(i));
+            ASSERT_NE(picture, nullptr);
+            pictures.pageTexture(picture->page);
+        }
+        pictures.endFrame();
+    }
+    for (int n = 0; n < 3; ++n)
+        for (int i = 0; i < 4; ++i)
+            add(DrawCommand::Kind::Image, names[n] + "/" + std::to_string(i), {float(i * 50), float(n * 50)});
+    draw();
+    for (int n = 0; n < 3; ++n)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(at(i * 50 + 20, n * 50 + 20), (i % 2 ? glm::ivec3(0, 0, 255) : glm::ivec3(255, 0, 0)))
+                << names[n] << "/" << i;
+    EXPECT_TRUE(missingList().empty());
+}
+
 TEST_F(Sheets, BytesThatAreNoPngAreDecodedAtOnce) {
     EXPECT_FALSE(pictures.loadImageDataOnDraw("test/no picture", "not a picture"));
     EXPECT_TRUE(isMissing("picture test/no picture"));

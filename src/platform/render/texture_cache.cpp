@@ -187,11 +187,28 @@ struct TextureCache::Page {
 struct TextureCache::SheetPixels {
     PagePixels rgba;  // straight alpha, tightly packed; empty when the sheet's file does not decode
     int width = 0;
+    size_t bytes = 0;
     uint64_t lastUsed = 0;
 };
 
+void TextureCache::trimSheets(size_t more) {
+    size_t held = more;
+    for (const auto& [page, sheet] : sheets_) held += sheet->bytes;
+    while (held > kSheetBytes) {
+        auto oldest = sheets_.end();
+        for (auto it = sheets_.begin(); it != sheets_.end(); ++it)
+            if (it->second->lastUsed != frame_ &&
+                (oldest == sheets_.end() || it->second->lastUsed < oldest->second->lastUsed))
+                oldest = it;
+        if (oldest == sheets_.end()) return;
+        held -= oldest->second->bytes;
+        sheets_.erase(oldest);
+    }
+}
+
 const TextureCache::SheetPixels& TextureCache::sheetPixels(int sheetPage, std::string_view bytes, int width,
                                                            int height) {
+    if (!sheets_.count(sheetPage)) trimSheets(size_t(width) * size_t(height) * 4);
     auto& kept = sheets_[sheetPage];
     if (!kept) {
         kept = std::make_unique<SheetPixels>();
@@ -202,6 +219,7 @@ const TextureCache::SheetPixels& TextureCache::sheetPixels(int sheetPage, std::s
             const size_t row = size_t(p.width()) * 4;
             kept->rgba.allocate(row * size_t(p.height()));
             kept->width = p.width();
+            kept->bytes = row * size_t(p.height());
             for (int y = 0; y < p.height(); ++y)
                 std::memcpy(kept->rgba.data() + row * size_t(y), p.pixels() + p.pitch() * size_t(y), row);
         }
@@ -249,6 +267,10 @@ bool TextureCache::loadImageDataOnDraw(const std::string& name, std::string byte
 }
 
 void TextureCache::decodeWaiting(Page& page) {
+    // Rectangles of the same sheet one after another, so that each sheet is decoded once for the page even
+    // when the sheets kept cannot all stay.
+    std::stable_sort(page.waiting.begin(), page.waiting.end(),
+                     [](const Page::Waiting& a, const Page::Waiting& b) { return a.sheetPage < b.sheetPage; });
     for (Page::Waiting& w : page.waiting) {
         if (w.sheetPage >= 0) {
             const Page::Waiting* sheet = pages_[size_t(w.sheetPage)]->sheet();
@@ -433,6 +455,7 @@ void TextureCache::endFrame() {
     ++frame_;
     for (auto it = sheets_.begin(); it != sheets_.end();)
         it = frame_ - it->second->lastUsed > kSheetFrames ? sheets_.erase(it) : std::next(it);
+    trimSheets(0);  // a new frame: none is in use
     for (auto& p : pages_)
         if (p->gpu && p->source && frame_ - p->lastDrawn > kIdleFrames) {
             p->gpu.reset();

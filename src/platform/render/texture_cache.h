@@ -78,10 +78,16 @@ public:
     /// A shared page: wide enough for the widest sheets, and half as tall, since the street's pictures and
     /// glyphs fill about a quarter of a square one (every page is whole on the GPU, used or not).
     static constexpr int kPageWidth = 2048, kPageHeight = 1024;
-    static constexpr uint64_t kIdleFrames = 120;
+    /// Half a second: the loading screen's picture leaves with the screen rather than while the street's
+    /// first frames take their memory; a screen that opens again on such a picture decodes it once more.
+    static constexpr uint64_t kIdleFrames = 30;
     /// How long a large sheet stays decoded after it last gave a rectangle: a screen that is opening looks
     /// its icons up over several frames, and each would otherwise decode the whole sheet again.
     static constexpr uint64_t kSheetFrames = 30;
+    /// How many bytes of decoded sheets are kept from one frame to the next at most, those used longest ago
+    /// going first (a screen opening over the loading one looks up icons of half a dozen sheets at once, some
+    /// 30 MB decoded). Within a frame every sheet it used stays; a sheet larger than this lasts that frame.
+    static constexpr size_t kSheetBytes = size_t(8) << 20;
 
 private:
     struct Page;
@@ -92,6 +98,9 @@ private:
     void decodeWaiting(Page& page);
     /// A large sheet's pixels, decoded now or kept from a recent frame.
     const SheetPixels& sheetPixels(int sheetPage, std::string_view bytes, int width, int height);
+    /// Lets the decoded sheets used longest ago (none used in this frame) go until those left and `more`
+    /// bytes fit in `kSheetBytes`.
+    void trimSheets(size_t more);
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Picture> pictures_;
