@@ -8,6 +8,9 @@
 // from the program's start; scripts time the launch by it.
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -175,6 +178,14 @@ int run(const Options& program, std::chrono::steady_clock::time_point start) {
 
 int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+    // Large blocks (decoded pictures, the rasteriser's textures and bins) are mapped on their own and go
+    // back to the system when freed. Left to itself the allocator raises that bound to the largest block
+    // freed so far, so that after the first decoded sheet later ones land in the heap and leave it holed for
+    // good. The top of the heap is given back only past 4 MB, or it would be given and taken every frame.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+#endif
     Options options;
     try {
         options = readOptions(argc, argv);

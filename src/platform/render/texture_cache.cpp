@@ -185,8 +185,9 @@ struct TextureCache::Page {
 };
 
 struct TextureCache::SheetPixels {
-    PagePixels rgba;  // straight alpha, tightly packed; empty when the sheet's file does not decode
-    int width = 0;
+    /// Straight alpha, as the decoder gave them (a block that large is mapped on its own and leaves the
+    /// process whole when the sheet is let go); null when the sheet's file does not decode to its size.
+    std::unique_ptr<Decoded> decoded;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
 };
@@ -212,16 +213,10 @@ const TextureCache::SheetPixels& TextureCache::sheetPixels(int sheetPage, std::s
     auto& kept = sheets_[sheetPage];
     if (!kept) {
         kept = std::make_unique<SheetPixels>();
-        Decoded p(bytes);
-        // Copied out of the decoder's memory at once: pixels mapped on their own leave the process whole
-        // when the sheet is let go.
-        if (p.width() == width && p.height() == height) {
-            const size_t row = size_t(p.width()) * 4;
-            kept->rgba.allocate(row * size_t(p.height()));
-            kept->width = p.width();
-            kept->bytes = row * size_t(p.height());
-            for (int y = 0; y < p.height(); ++y)
-                std::memcpy(kept->rgba.data() + row * size_t(y), p.pixels() + p.pitch() * size_t(y), row);
+        auto decoded = std::make_unique<Decoded>(bytes);
+        if (decoded->width() == width && decoded->height() == height) {
+            kept->bytes = decoded->pitch() * size_t(height);
+            kept->decoded = std::move(decoded);
         }
     }
     kept->lastUsed = frame_;
@@ -276,12 +271,12 @@ void TextureCache::decodeWaiting(Page& page) {
             const Page::Waiting* sheet = pages_[size_t(w.sheetPage)]->sheet();
             const SheetPixels* pixels =
                 sheet ? &sheetPixels(w.sheetPage, sheet->bytes, sheet->width, sheet->height) : nullptr;
-            if (!pixels || !pixels->rgba) {
+            if (!pixels || !pixels->decoded) {
                 reportMissing("picture " + (sheet ? sheet->name : w.name));
                 continue;
             }
-            const size_t pitch = size_t(pixels->width) * 4;
-            page.write(w.x0, w.y0, pixels->rgba.data() + size_t(w.from.y) * pitch + size_t(w.from.x) * 4, pitch,
+            const size_t pitch = pixels->decoded->pitch();
+            page.write(w.x0, w.y0, pixels->decoded->pixels() + size_t(w.from.y) * pitch + size_t(w.from.x) * 4, pitch,
                        w.width, w.height);
         } else {
             Decoded p(w.bytes);
